@@ -1,0 +1,113 @@
+#pragma once
+// Controls of a form: the picture control, the push button and the timer.
+#include <memory>
+#include <string>
+
+#include "Classes.h"
+#include "Graphics.h"
+
+class TForm;
+class ControlImpl;
+
+class TControl : public TObject {
+public:
+    ~TControl() override;
+    void SetBounds(int left, int top, int width, int height);
+    int Left() const { return left_; }
+    int Top() const { return top_; }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    TForm* Parent() const { return parent_; }
+    ControlImpl* Impl() const { return impl_.get(); }
+
+protected:
+    explicit TControl(TForm* parent);
+    TForm* parent_;
+    int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+    std::unique_ptr<ControlImpl> impl_;
+};
+
+class TImage;
+
+// The picture a TImage holds; loading replaces the bitmap with the file's, at its own size.
+class TPicture {
+public:
+    explicit TPicture(TImage& owner) : owner_(owner) {}
+    // Windows bitmaps only. Throws EFOpenError (missing/unreadable) or EInvalidGraphic.
+    void LoadFromFile(const std::string& path);
+    int Width() const;
+    int Height() const;
+
+private:
+    TImage& owner_;
+};
+
+// Shows its bitmap at the bitmap's own size from its top-left corner, clipped.
+// The first use of the canvas of an empty image creates a white bitmap of the control's size.
+class TImage : public TControl {
+public:
+    explicit TImage(TForm* parent);
+    ~TImage() override;
+    TPicture Picture{*this};
+    TCanvas& Canvas();
+    bool HasBitmap() const;  // false until a picture is loaded or the canvas is first used
+    TCanvas& Bitmap() { return bitmap_; }  // the layer's own access, creates nothing
+
+private:
+    TCanvas bitmap_;
+};
+
+// A push button with a caption; Space and Enter press it when it has the focus.
+class TBitBtn : public TControl {
+public:
+    explicit TBitBtn(TForm* parent);
+    ~TBitBtn() override;
+    void SetCaption(const std::string& caption);
+    std::string Caption() const;
+    void SetTabOrder(int order);
+    int TabOrder() const { return tabOrder_; }
+    void SetFocus();
+    bool Focused() const;
+    void Click();  // what a press does: runs OnClick inside the application's guard
+    TNotifyEvent OnClick;
+
+private:
+    int tabOrder_ = -1;
+};
+
+// Delivers ticks as the Windows timer does on a stock machine: intervals below 10 ms
+// become 10 ms, ticks fall on the 64 Hz system clock, a tick due while the handler is
+// still busy is dropped. Ticks come only from a running event loop (boxes' loops too),
+// and the handler is never re-entered.
+class TTimer : public TObject {
+public:
+    explicit TTimer(TForm* owner);
+    ~TTimer() override;
+    void SetInterval(int milliseconds);
+    int Interval() const { return interval_; }
+    void SetEnabled(bool enabled);
+    bool Enabled() const { return enabled_; }
+    void SetOnTimer(TNotifyEvent handler);
+    // Runs one tick now, as the event loop would (inside the guard, never re-entered).
+    void Tick();
+
+    class Impl;
+
+private:
+    int interval_ = 1000;
+    bool enabled_ = true;
+    TNotifyEvent onTimer_;
+    std::unique_ptr<Impl> impl_;
+};
+
+// The pure schedule behind TTimer, in milliseconds of a clock that starts at 0.
+namespace TimerSchedule {
+constexpr double SystemTickMs = 1000.0 / 64.0;  // 15.625
+int EffectiveInterval(int requested);           // at least 10 ms
+// The time of the first tick after one delivered at `lastTick` whose handler
+// returned at `handlerDone` (>= lastTick): the first system clock tick at or after
+// lastTick + interval, skipping any that fell due while the handler was busy.
+double NextTick(double lastTick, double handlerDone, int requestedInterval);
+// The first tick after the timer was enabled at `enabledAt`.
+double FirstTick(double enabledAt, int requestedInterval);
+}  // namespace TimerSchedule

@@ -1,0 +1,17 @@
+#pragma once
+// The runtime's pseudo-random generator. Game code draws only through Random(n).
+#include <cstdint>
+
+// Seeds the generator from the clock.
+void Randomize();
+// A uniformly distributed integer from 0 to n-1 (0 when n <= 0).
+int32_t Random(int32_t n);
+
+// Test seam: while a source is installed, Random(n) asks it instead of the generator.
+class RandomSource {
+public:
+    virtual ~RandomSource() = default;
+    virtual int32_t Next(int32_t n) = 0;
+};
+// Installs a source (nullptr restores the built-in generator). Not owned.
+void SetRandomSource(RandomSource* source);

@@ -1,0 +1,24 @@
+# Shared by scripts/play and scripts/test: makes sure the Debian packages named in
+# "$@" are installed. As root it installs what is missing; otherwise it prints the
+# exact apt-get line and stops.
+ensure_packages() {
+  local missing=()
+  for p in "$@"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "poroneka needs these Debian packages first:" >&2
+    echo "  sudo apt-get install ${missing[*]}" >&2
+    exit 1
+  fi
+  echo "Installing ${missing[*]} ..."
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -q >/dev/null || { echo "apt-get update failed" >&2; exit 1; }
+  apt-get install -y -q --no-install-recommends "${missing[@]}" >/dev/null \
+    || { echo "apt-get install ${missing[*]} failed" >&2; exit 1; }
+}
+
+PLAY_PACKAGES=(g++ cmake make qt6-base-dev qt6-wayland libgl-dev fonts-ipafont-gothic)
+TEST_PACKAGES=("${PLAY_PACKAGES[@]}" googletest libgtest-dev libgmock-dev libbenchmark-dev
+               xvfb xauth clang-14 libclang-rt-14-dev)
