@@ -210,6 +210,18 @@ public:
 
     ~TextFileState() { discard(); }
 
+    // A failed write ends this save at once: the temporary goes, the old file stays, and
+    // the file stays open (as after any failure) until it is closed.
+    void abandon(int err) {
+        broken = true;
+        if (fd >= 0) close(fd);
+        fd = -1;
+        if (!temporary.empty()) unlink(temporary.c_str());
+        temporary.clear();
+        out.clear();
+        fail(ioDiskWrite, Verb::Write, path, {}, err);
+    }
+
     void discard() {
         if (fd >= 0) close(fd);
         fd = -1;
@@ -264,8 +276,7 @@ public:
     bool flushOut() {
         int err = 0;
         if (!writeAll(fd, out.data(), out.size(), err)) {
-            broken = true;
-            fail(ioDiskWrite, Verb::Write, path, {}, err);
+            abandon(err);
             return false;
         }
         out.clear();
@@ -514,11 +525,8 @@ void ReadLn(TextFile& f, std::string& line) {
 void Write(TextFile& f, int32_t value) {
     if (!readyFor(f, Mode::Output)) return;
     TextFileState& s = *f.state;
-    if (int err = hookFault("write")) {
-        s.broken = true;
-        fail(ioDiskWrite, Verb::Write, s.path, {}, err);
-        return;
-    }
+    if (s.broken) return fail(ioDiskWrite, Verb::Write, s.path);
+    if (int err = hookFault("write")) return s.abandon(err);
     s.out += std::to_string(value);
     if (s.out.size() >= writeChunk) s.flushOut();
 }
@@ -526,11 +534,8 @@ void Write(TextFile& f, int32_t value) {
 void WriteLn(TextFile& f) {
     if (!readyFor(f, Mode::Output)) return;
     TextFileState& s = *f.state;
-    if (int err = hookFault("write")) {
-        s.broken = true;
-        fail(ioDiskWrite, Verb::Write, s.path, {}, err);
-        return;
-    }
+    if (s.broken) return fail(ioDiskWrite, Verb::Write, s.path);
+    if (int err = hookFault("write")) return s.abandon(err);
     s.out += "\r\n";
     if (s.out.size() >= writeChunk) s.flushOut();
 }
