@@ -35,6 +35,7 @@ protected:
         ASSERT_FALSE(dialogs.boxes.empty());
         EXPECT_EQ(dialogs.boxes.back().Text, closingLine);
         EXPECT_EQ(assets.read("dat/my.dat"), saved);
+        EXPECT_TRUE(Application->Terminated());
     }
 
     int leftBlue = 7, rightBlue = 99;
@@ -105,6 +106,7 @@ TEST_F(StoryEnding, RightEndingFromTheEleventhPlayLetsPlayGoOn) {
     EXPECT_EQ(RightStage, 4);
     EXPECT_EQ(PlayRecord.PlayCount, 10);
     EXPECT_EQ(assets.read("dat/my.dat"), "10\r\n");
+    EXPECT_FALSE(Application->Terminated());
     // The countdown armed by the press still stands and runs out on the next two ticks.
     EXPECT_EQ(ReactionTicks, 2);
 }

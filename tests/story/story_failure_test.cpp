@@ -70,6 +70,7 @@ TEST_F(StoryFailure, LeftEndingThatCannotLoadItsPicturesCanBeTriedAgain) {
     EXPECT_EQ(held(form->bak1), color("a5.bmp"));  // the load before the failure stays done
     EXPECT_EQ(PlayRecord.PlayCount, 0);
     EXPECT_EQ(assets.read("dat/my.dat"), "0\r\n");
+    EXPECT_FALSE(Application->Terminated());
 
     assets.writeBitmap("cg/b5.bmp", 150, 200, color("b5.bmp"));
     dialogs.boxes.clear();

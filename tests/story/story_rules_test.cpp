@@ -184,8 +184,9 @@ TEST_P(SaturatedCounter, StaysAtTheLargestValue) {
     press(GetParam());
 
     EXPECT_EQ(*raised, top);
-    for (int32_t* c : counters)
+    for (int32_t* c : counters) {
         if (c != raised) EXPECT_EQ(*c, 0);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(AllButtons, SaturatedCounter,
