@@ -78,10 +78,11 @@ TEST_P(RuleThresholds, ShowsTheLinesAndAdvancesOnlyAtTheThreshold) {
     EXPECT_EQ(messageTexts(), c.lines);
     EXPECT_EQ(stage, c.newStage);
     // The random line is drawn only for the first stage of each track.
-    if (c.random >= 0)
+    if (c.random >= 0) {
         EXPECT_THAT(random.bounds, ElementsAre(2));
-    else
+    } else {
         EXPECT_THAT(random.bounds, IsEmpty());
+    }
     EXPECT_EQ(LeftSeekCount, c.after.leftSeek);
     EXPECT_EQ(LeftGiveCount, c.after.leftGive);
     EXPECT_EQ(RightSeekCount, c.after.rightSeek);
@@ -184,9 +185,10 @@ TEST_P(SaturatedCounter, StaysAtTheLargestValue) {
     press(GetParam());
 
     EXPECT_EQ(*raised, top);
-    for (int32_t* c : counters) {
-        if (c != raised) EXPECT_EQ(*c, 0);
-    }
+    for (int32_t* c : counters)
+        if (c != raised) {
+            EXPECT_EQ(*c, 0);
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P(AllButtons, SaturatedCounter,
