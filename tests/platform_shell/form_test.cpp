@@ -226,6 +226,35 @@ TEST_F(Closing, TheRestOfTheHandlerThatAskedRunsBeforeTheLoopEnds) {
     EXPECT_EQ(steps, (std::vector<std::string>{"close", "box", "after close"}));
 }
 
+// Counts the paint events a widget receives.
+struct PaintCounter : QObject {
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+
+TEST_F(Form, UpdateRepaintsAChangedPictureAtOnceAndOnlyThen) {
+    TImage* image = new TImage(&form);
+    image->SetBounds(0, 0, 20, 20);
+    showForm();
+    QWidget* view = image->Impl()->widget;
+    QCoreApplication::processEvents();
+    PaintCounter counter;
+    view->installEventFilter(&counter);
+    form.Update();
+    EXPECT_EQ(counter.paints, 0) << "nothing changed, nothing to paint";
+    image->Bitmap().Data().image = QImage(20, 20, QImage::Format_RGB32);
+    image->Bitmap().Changed();
+    EXPECT_EQ(counter.paints, 0) << "a change alone waits for the loop";
+    form.Update();
+    EXPECT_EQ(counter.paints, 1);
+    form.Update();
+    EXPECT_EQ(counter.paints, 1);
+    view->removeEventFilter(&counter);
+}
+
 TEST(ImageView, ShowsTheBitmapAtItsOwnSizeFromTheTopLeftClippedAndUnsmoothed) {
     TForm form;
     form.SetClientSize(40, 40);
