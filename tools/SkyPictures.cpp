@@ -277,6 +277,9 @@ QImage coldSky()
             const double x = rng.range(0, 150), y = rng.range(0, 200);
             const double near = rng.uniform();
             const double r = 0.3 + near * near * 1.4;
+            // Keep the moon's face clear.
+            if (std::hypot(x - moon.x(), y - moon.y()) < 9 + r)
+                continue;
             p.setBrush(qcolor(rgb(0xDCEFF7), 0.35 + 0.5 * rng.uniform() * (1 - near * 0.5)));
             p.drawEllipse(QPointF(x, y), r, r);
         }
