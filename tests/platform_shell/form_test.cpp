@@ -275,4 +275,23 @@ TEST(ImageView, ShowsTheBitmapAtItsOwnSizeFromTheTopLeftClippedAndUnsmoothed) {
     // Below the bitmap the view shows the form, not stretched picture.
     EXPECT_NE(QColor(shot.pixel(0, 3)), QColor(255, 0, 0));
 }
+TEST(ImageView, OnADoubledScreenEachPixelBecomesACrispTwoByTwoBlock) {
+    TForm form;
+    TImage image(&form);
+    image.SetBounds(0, 0, 4, 2);
+    QImage& pixels = image.Bitmap().Data().image;
+    pixels = QImage(4, 2, QImage::Format_RGB32);
+    pixels.fill(Qt::red);
+    pixels.setPixel(1, 0, qRgb(0, 0, 255));
+    QImage doubled(8, 4, QImage::Format_RGB32);
+    doubled.setDevicePixelRatio(2);
+    doubled.fill(Qt::green);
+    image.Impl()->widget->render(&doubled);
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 8; ++x) {
+            const QColor expected = (x / 2 == 1 && y / 2 == 0) ? QColor(0, 0, 255) : QColor(255, 0, 0);
+            EXPECT_EQ(QColor(doubled.pixel(x, y)), expected) << x << "," << y;
+        }
+    }
+}
 }  // namespace
