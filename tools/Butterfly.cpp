@@ -230,19 +230,23 @@ void drawHindwing(QPainter& p, const QPainterPath& shape, const ButterflyStyle& 
     p.restore();
 }
 
-void drawBody(QPainter& p, const WingColours& c)
+void drawBody(QPainter& p, const WingColours& c, bool bold)
 {
+    // At icon sizes a thin body vanishes between the wings.
+    const double k = bold ? 1.6 : 1.0;
     p.setPen(Qt::NoPen);
     p.setBrush(qcolor(c.ink));
-    p.drawEllipse(QPointF(0, 0.20), 0.042, 0.26);
-    p.drawEllipse(QPointF(0, -0.05), 0.058, 0.10);
-    p.drawEllipse(QPointF(0, -0.165), 0.045, 0.042);
+    p.drawEllipse(QPointF(0, 0.20), 0.042 * k, 0.26);
+    p.drawEllipse(QPointF(0, -0.05), 0.058 * k, 0.10);
+    p.drawEllipse(QPointF(0, -0.165), 0.045 * k, 0.042 * k);
     // A pale stripe down the side of the abdomen.
-    p.setPen(QPen(qcolor(c.wingInner, 0.8), 0.012));
-    p.drawLine(QPointF(0.022, 0.0), QPointF(0.012, 0.40));
-    p.drawLine(QPointF(-0.022, 0.0), QPointF(-0.012, 0.40));
+    if (!bold) {
+        p.setPen(QPen(qcolor(c.wingInner, 0.8), 0.012));
+        p.drawLine(QPointF(0.022, 0.0), QPointF(0.012, 0.40));
+        p.drawLine(QPointF(-0.022, 0.0), QPointF(-0.012, 0.40));
+    }
     // Antennae with clubbed tips.
-    p.setPen(QPen(qcolor(c.ink), 0.014, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(qcolor(c.ink), 0.014 * k, Qt::SolidLine, Qt::RoundCap));
     p.setBrush(Qt::NoBrush);
     for (int side : {-1, 1}) {
         QPainterPath a;
@@ -251,8 +255,8 @@ void drawBody(QPainter& p, const WingColours& c)
         p.drawPath(a);
         p.setPen(Qt::NoPen);
         p.setBrush(qcolor(c.ink));
-        p.drawEllipse(QPointF(0.195 * side, -0.525), 0.022, 0.026);
-        p.setPen(QPen(qcolor(c.ink), 0.014, Qt::SolidLine, Qt::RoundCap));
+        p.drawEllipse(QPointF(0.195 * side, -0.525), 0.022 * k, 0.026 * k);
+        p.setPen(QPen(qcolor(c.ink), 0.014 * k, Qt::SolidLine, Qt::RoundCap));
         p.setBrush(Qt::NoBrush);
     }
 }
@@ -313,7 +317,7 @@ void drawSwallowtail(QPainter& p, QPointF centre, double size, double angle, con
     p.translate(centre);
     p.rotate(angle);
     p.scale(size, size);
-    drawBody(p, s.colours);
+    drawBody(p, s.colours, s.simple);
     p.restore();
     p.restore();
 }

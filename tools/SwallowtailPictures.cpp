@@ -269,8 +269,8 @@ QImage greyAsh()
         crack(QPointF(152, 40), 2.6, 1.1, 14);
         crack(QPointF(20, -2), 1.2, 0.9, 10);
         crack(QPointF(130, 202), -1.9, 1.0, 10);
-        drawSwallowtailShadow(p, centre, 42, 24, bf, QPointF(3, 4), QColor(20, 20, 20, 25));
-        drawSwallowtail(p, centre, 42, 24, bf);
+        drawSwallowtailShadow(p, centre, 46, 24, bf, QPointF(3, 4), QColor(20, 20, 20, 25));
+        drawSwallowtail(p, centre, 46, 24, bf);
         // Ash drifting down.
         p.setPen(Qt::NoPen);
         for (int i = 0; i < 140; ++i) {
