@@ -195,17 +195,35 @@ TEST_F(Closing, CloseRequestsWhileABoxIsOpenAreNotHandled) {
     EXPECT_FALSE(Application->Terminated());
 }
 
+TEST_F(Closing, BoxesStillWorkAfterTheApplicationWasToldToEnd) {
+    form.Close();
+    ASSERT_TRUE(Application->Terminated());
+    bool answered = false;
+    whenBoxOpens([&](QDialog* box) {
+        answered = true;
+        box->done(mrYes);
+    });
+    EXPECT_EQ(MessageDlg("アゲハ「どうして？」", mtConfirmation, mbYes | mbNo, 0), mrYes);
+    EXPECT_TRUE(answered);
+}
+
 TEST_F(Closing, TheRestOfTheHandlerThatAskedRunsBeforeTheLoopEnds) {
     std::vector<std::string> steps;
     form.buttons[0]->OnClick = [&](TObject*) {
         form.Close();
+        // A box after the close still opens and is answered inside the ending loop.
+        whenBoxOpens([&](QDialog* box) {
+            steps.push_back("box");
+            box->done(mrOk);
+        });
+        ShowMessage("a last line");
         steps.push_back("after close");
     };
     form.OnClose = [&](TObject*, TCloseAction&) { steps.push_back("close"); };
     QTimer::singleShot(0, [&] { form.buttons[0]->Click(); });
-    const int code = QApplication::exec();
+    const int code = Application->Run();
     EXPECT_EQ(code, 0);
-    EXPECT_EQ(steps, (std::vector<std::string>{"close", "after close"}));
+    EXPECT_EQ(steps, (std::vector<std::string>{"close", "box", "after close"}));
 }
 
 TEST(ImageView, ShowsTheBitmapAtItsOwnSizeFromTheTopLeftClippedAndUnsmoothed) {
