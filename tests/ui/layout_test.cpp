@@ -162,3 +162,17 @@ TEST_F(Paths, RealExecutableFolder) {
     const std::string folder = exe.substr(0, exe.rfind('/') + 1);
     EXPECT_EQ(AssetPath("\\dat\\my.dat"), folder + "dat/my.dat");
 }
+
+// The credit line is drawn from x = 30 in 20 pt bold italic on the 300-pixel picture.
+TEST_F(Layout, CreditLineFitsInThePicture) {
+    const std::string credit = CreditLine;
+    ASSERT_EQ(credit.rfind("by ", 0), 0u) << credit;
+    EXPECT_GT(credit.size(), 3u);
+    TCanvas& canvas = form->cg->Canvas();
+    canvas.Font.Size = 20;
+    canvas.Font.Style = fsBold | fsItalic;
+    const TRect cell = canvas.TextExtent(credit);
+    EXPECT_GT(cell.Width(), 0);
+    EXPECT_LE(30 + cell.Width(), 300) << "the credit line runs off the picture";
+    EXPECT_LE(170 + cell.Height(), 200) << "the credit line runs off the bottom";
+}

@@ -22,7 +22,10 @@ protected:
         deliver([this] { form->OnCreate(form); });
         form->Show();
         QWidget* w = form->Impl()->widget();
-        if (!QTest::qWaitForWindowExposed(w) || !QTest::qWaitForWindowActive(w)) return nullptr;
+        w->activateWindow();  // as the loop does when it starts
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+        if (!w->isActiveWindow()) return nullptr;
         return w;
     }
     static void press(Qt::Key key) {
@@ -65,8 +68,7 @@ TEST_F(RealWindow, TabOrderLeadsToTheResetButton) {
     ASSERT_EQ(PlayRecord.PlayCount, 5);
     TBitBtn* order[] = {form->BitBtn1, form->BitBtn2, form->BitBtn3, form->BitBtn4, form->BitBtn5};
     for (int i = 0; i < 5; ++i) {
-        EXPECT_TRUE(order[i]->Focused()) << "after " << i << " Tabs, BitBtn" << (order[i] == form->BitBtn5 ? 5 : i + 1)
-                                         << " should have the focus";
+        EXPECT_TRUE(order[i]->Focused()) << "after " << i << " Tabs, BitBtn" << i + 1 << " should have the focus";
         if (i < 4) press(Qt::Key_Tab);
     }
     press(Qt::Key_Space);
