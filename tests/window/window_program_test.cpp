@@ -88,13 +88,29 @@ protected:
         ASSERT_TRUE(shown) << "the main window never showed";
     }
 
+    // Presses Enter in the box until it goes: a box just mapped may not have the
+    // keyboard focus yet, and then the key is lost.
+    bool answer(const XWindowInfo& box) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (std::chrono::steady_clock::now() < deadline && running()) {
+            x.pressKey(box.id, XK_Return);
+            for (int i = 0; i < 15; ++i) {
+                bool open = false;
+                for (const XWindowInfo& w : x.windowsOf(program.processId())) open = open || w.id == box.id;
+                if (!open) return true;
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+        }
+        return !running();
+    }
+
     // The window system's close request, the closing line answered with Enter, a clean exit.
     void closeAndAnswer(const XWindowInfo& main) {
         x.requestClose(main.id);
         XWindowInfo box;
         ASSERT_TRUE(x.waitForWindow(program.processId(), BoxCaption, 20000, &box, [&] { return running(); }))
             << "no closing message appeared";
-        x.pressKey(box.id, XK_Return);
+        ASSERT_TRUE(answer(box));
         ASSERT_TRUE(program.waitForFinished(20000)) << "the program did not end after the closing message";
         EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(program.exitCode(), 0);
@@ -164,7 +180,7 @@ TEST_F(InstalledProgram, MissingTitlePictureIsReportedBeforeTheWindowThenItRuns)
         << "no error box for the missing picture";
     for (const XWindowInfo& w : x.windowsOf(program.processId()))
         EXPECT_NE(w.title, WindowCaption) << "the main window showed before the error box was answered";
-    x.pressKey(error.id, XK_Return);
+    ASSERT_TRUE(answer(error));
 
     XWindowInfo main;
     ASSERT_TRUE(x.waitForWindow(program.processId(), WindowCaption, 30000, &main, [&] { return running(); }))
