@@ -47,7 +47,9 @@ QImage calmSky()
     c.blend([&](double x, double y, const Rgb&, double& a) {
         auto density = [&](double yy) {
             const double band = std::exp(-std::pow((yy - 100) / 42.0, 2));
-            return fbm(x / 42.0, yy / 26.0, 11, 6) * 0.9 + band * 0.28 - 0.05 * (x > 40 && x < 110);
+            // Thinner in the middle, so open sky stays above him.
+            const double open = std::exp(-std::pow((x - 75) / 28.0, 2)) * smoothstep(150, 90, yy);
+            return fbm(x / 42.0, yy / 26.0, 11, 5, 0.45) * 0.9 + band * 0.28 - 0.06 * open;
         };
         const double d = density(y), above = density(y - 4);
         a = smoothstep(0.56, 0.70, d);

@@ -117,7 +117,7 @@ QImage titlePicture()
                 p.fillPath(star, gold);
             }
         }
-        centredText(p, QStringLiteral("ぽろねか"), 36, 13, qcolor(rgb(0x5E4E86)), 3);
+        centredText(p, QStringLiteral("ぽろねか"), 45, 13, qcolor(rgb(0x5E4E86)), 3);
         centredText(p, QStringLiteral("ＶＥＬＭ３"), 160, 21, navy, 1);
         p.setPen(QPen(gold, 0.6));
         p.drawLine(QPointF(Centre - 36, 166), QPointF(Centre + 36, 166));

@@ -226,6 +226,35 @@ TEST_F(Closing, TheRestOfTheHandlerThatAskedRunsBeforeTheLoopEnds) {
     EXPECT_EQ(steps, (std::vector<std::string>{"close", "box", "after close"}));
 }
 
+// Counts the paint events a widget receives.
+struct PaintCounter : QObject {
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+
+TEST_F(Form, UpdateRepaintsAChangedPictureAtOnceAndOnlyThen) {
+    TImage* image = new TImage(&form);
+    image->SetBounds(0, 0, 20, 20);
+    showForm();
+    QWidget* view = image->Impl()->widget;
+    QCoreApplication::processEvents();
+    PaintCounter counter;
+    view->installEventFilter(&counter);
+    form.Update();
+    EXPECT_EQ(counter.paints, 0) << "nothing changed, nothing to paint";
+    image->Bitmap().Data().image = QImage(20, 20, QImage::Format_RGB32);
+    image->Bitmap().Changed();
+    EXPECT_EQ(counter.paints, 0) << "a change alone waits for the loop";
+    form.Update();
+    EXPECT_EQ(counter.paints, 1);
+    form.Update();
+    EXPECT_EQ(counter.paints, 1);
+    view->removeEventFilter(&counter);
+}
+
 TEST(ImageView, ShowsTheBitmapAtItsOwnSizeFromTheTopLeftClippedAndUnsmoothed) {
     TForm form;
     form.SetClientSize(40, 40);
@@ -245,5 +274,24 @@ TEST(ImageView, ShowsTheBitmapAtItsOwnSizeFromTheTopLeftClippedAndUnsmoothed) {
     EXPECT_EQ(QColor(shot.pixel(5, 1)), QColor(255, 0, 0));
     // Below the bitmap the view shows the form, not stretched picture.
     EXPECT_NE(QColor(shot.pixel(0, 3)), QColor(255, 0, 0));
+}
+TEST(ImageView, OnADoubledScreenEachPixelBecomesACrispTwoByTwoBlock) {
+    TForm form;
+    TImage image(&form);
+    image.SetBounds(0, 0, 4, 2);
+    QImage& pixels = image.Bitmap().Data().image;
+    pixels = QImage(4, 2, QImage::Format_RGB32);
+    pixels.fill(Qt::red);
+    pixels.setPixel(1, 0, qRgb(0, 0, 255));
+    QImage doubled(8, 4, QImage::Format_RGB32);
+    doubled.setDevicePixelRatio(2);
+    doubled.fill(Qt::green);
+    image.Impl()->widget->render(&doubled);
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 8; ++x) {
+            const QColor expected = (x / 2 == 1 && y / 2 == 0) ? QColor(0, 0, 255) : QColor(255, 0, 0);
+            EXPECT_EQ(QColor(doubled.pixel(x, y)), expected) << x << "," << y;
+        }
+    }
 }
 }  // namespace
