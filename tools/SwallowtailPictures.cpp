@@ -313,12 +313,12 @@ QImage gentleLight()
     bf.tear = 0.3;
     bf.outline = 0.008;
     bf.opacity = 0.95;
-    bf.colours.wing = rgb(0xF5D97A);
-    bf.colours.wingInner = rgb(0xFFF1BE);
-    bf.colours.spot = rgb(0xFFF6D2);
-    bf.colours.blue = rgb(0x92B4F2);
-    bf.colours.red = rgb(0xF098AA);
-    bf.colours.ink = rgb(0x5E4A6E);
+    bf.colours.wing = rgb(0xF7E2A0);
+    bf.colours.wingInner = rgb(0xFFF6DC);
+    bf.colours.spot = rgb(0xFFF8E4);
+    bf.colours.blue = rgb(0x9CBCF4);
+    bf.colours.red = rgb(0xF2A2B4);
+    bf.colours.ink = rgb(0x665478);
     c.paint([&](QPainter& p) {
         // Out-of-focus lights.
         Rng rng(113);
