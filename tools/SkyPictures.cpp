@@ -78,7 +78,8 @@ QImage calmSky()
         g.setColorAt(0, qcolor(rgb(0x8CCB7E)));
         g.setColorAt(1, qcolor(rgb(0x4F9A5C)));
         p.fillPath(near, g);
-        drawFigure(p, QPointF(76, hill(76, 178, 12, 22) + 1), 19, qcolor(rgb(0x2F4E74)), Pose::LookingUp);
+        drawFigure(p, QPointF(76, hill(76, 178, 12, 22) + 1), 19, qcolor(rgb(0x2F4E74)), Pose::LookingUp,
+                   Scarf{qcolor(rgb(0xD8483A)), 1.0, 0.3});
         birds(p, {QPointF(52, 58), QPointF(61, 52), QPointF(101, 70)}, 3.2, qcolor(rgb(0x3B5C86), 0.8));
     });
     grain(c, 101, 0.018);
@@ -220,7 +221,8 @@ QImage stormSky()
             land.lineTo(x, 172 + 5 * std::sin(x / 23.0) + 3 * (fbm(x / 20.0, 1, 44, 3) - 0.5));
         land.lineTo(150, 200);
         p.fillPath(land, qcolor(rgb(0x140C1E)));
-        drawFigure(p, QPointF(54, 174 + 5 * std::sin(54 / 23.0)), 18, qcolor(rgb(0x0A0610)), Pose::Hunched);
+        drawFigure(p, QPointF(54, 174 + 5 * std::sin(54 / 23.0)), 18, qcolor(rgb(0x0A0610)), Pose::Hunched,
+                   Scarf{qcolor(rgb(0x0A0610)), -1.3, 0.9});
     });
     grain(c, 103, 0.03);
     vignette(c, 0.45);
@@ -346,7 +348,8 @@ QImage universe()
             const double r = 24 + i * 11;
             p.drawEllipse(heart, r, r * 1.15);
         }
-        drawFigure(p, heart + QPointF(0, 14), 26, qcolor(rgb(0x1A1430)), Pose::Floating);
+        drawFigure(p, heart + QPointF(0, 14), 26, qcolor(rgb(0x1A1430)), Pose::Floating,
+                   Scarf{qcolor(rgb(0xE8704E)), 1.1, 0.8});
         // A tiny swallowtail beside him: she is part of this ending too.
         ButterflyStyle s;
         s.outline = 0.02;
