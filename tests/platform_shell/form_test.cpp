@@ -184,6 +184,15 @@ TEST_F(Closing, AFailingOnCloseIsReportedAndTheApplicationStillEnds) {
     EXPECT_TRUE(Application->Terminated());
 }
 
+TEST_F(Closing, WhenTheSessionEndsTheWindowClosesWithoutItsCloseHandler) {
+    showForm();
+    sessionEnding() = true;
+    handle()->close();
+    sessionEnding() = false;
+    EXPECT_TRUE(actions.empty());
+    EXPECT_TRUE(Application->Terminated());
+}
+
 TEST_F(Closing, CloseRequestsWhileABoxIsOpenAreNotHandled) {
     showForm();
     whenBoxOpens([this](QDialog* box) {
