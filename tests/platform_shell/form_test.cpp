@@ -195,17 +195,64 @@ TEST_F(Closing, CloseRequestsWhileABoxIsOpenAreNotHandled) {
     EXPECT_FALSE(Application->Terminated());
 }
 
+TEST_F(Closing, BoxesStillWorkAfterTheApplicationWasToldToEnd) {
+    form.Close();
+    ASSERT_TRUE(Application->Terminated());
+    bool answered = false;
+    whenBoxOpens([&](QDialog* box) {
+        answered = true;
+        box->done(mrYes);
+    });
+    EXPECT_EQ(MessageDlg("アゲハ「どうして？」", mtConfirmation, mbYes | mbNo, 0), mrYes);
+    EXPECT_TRUE(answered);
+}
+
 TEST_F(Closing, TheRestOfTheHandlerThatAskedRunsBeforeTheLoopEnds) {
     std::vector<std::string> steps;
     form.buttons[0]->OnClick = [&](TObject*) {
         form.Close();
+        // A box after the close still opens and is answered inside the ending loop.
+        whenBoxOpens([&](QDialog* box) {
+            steps.push_back("box");
+            box->done(mrOk);
+        });
+        ShowMessage("a last line");
         steps.push_back("after close");
     };
     form.OnClose = [&](TObject*, TCloseAction&) { steps.push_back("close"); };
     QTimer::singleShot(0, [&] { form.buttons[0]->Click(); });
-    const int code = QApplication::exec();
+    const int code = Application->Run();
     EXPECT_EQ(code, 0);
-    EXPECT_EQ(steps, (std::vector<std::string>{"close", "after close"}));
+    EXPECT_EQ(steps, (std::vector<std::string>{"close", "box", "after close"}));
+}
+
+// Counts the paint events a widget receives.
+struct PaintCounter : QObject {
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+
+TEST_F(Form, UpdateRepaintsAChangedPictureAtOnceAndOnlyThen) {
+    TImage* image = new TImage(&form);
+    image->SetBounds(0, 0, 20, 20);
+    showForm();
+    QWidget* view = image->Impl()->widget;
+    QCoreApplication::processEvents();
+    PaintCounter counter;
+    view->installEventFilter(&counter);
+    form.Update();
+    EXPECT_EQ(counter.paints, 0) << "nothing changed, nothing to paint";
+    image->Bitmap().Data().image = QImage(20, 20, QImage::Format_RGB32);
+    image->Bitmap().Changed();
+    EXPECT_EQ(counter.paints, 0) << "a change alone waits for the loop";
+    form.Update();
+    EXPECT_EQ(counter.paints, 1);
+    form.Update();
+    EXPECT_EQ(counter.paints, 1);
+    view->removeEventFilter(&counter);
 }
 
 TEST(ImageView, ShowsTheBitmapAtItsOwnSizeFromTheTopLeftClippedAndUnsmoothed) {
@@ -227,5 +274,24 @@ TEST(ImageView, ShowsTheBitmapAtItsOwnSizeFromTheTopLeftClippedAndUnsmoothed) {
     EXPECT_EQ(QColor(shot.pixel(5, 1)), QColor(255, 0, 0));
     // Below the bitmap the view shows the form, not stretched picture.
     EXPECT_NE(QColor(shot.pixel(0, 3)), QColor(255, 0, 0));
+}
+TEST(ImageView, OnADoubledScreenEachPixelBecomesACrispTwoByTwoBlock) {
+    TForm form;
+    TImage image(&form);
+    image.SetBounds(0, 0, 4, 2);
+    QImage& pixels = image.Bitmap().Data().image;
+    pixels = QImage(4, 2, QImage::Format_RGB32);
+    pixels.fill(Qt::red);
+    pixels.setPixel(1, 0, qRgb(0, 0, 255));
+    QImage doubled(8, 4, QImage::Format_RGB32);
+    doubled.setDevicePixelRatio(2);
+    doubled.fill(Qt::green);
+    image.Impl()->widget->render(&doubled);
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 8; ++x) {
+            const QColor expected = (x / 2 == 1 && y / 2 == 0) ? QColor(0, 0, 255) : QColor(255, 0, 0);
+            EXPECT_EQ(QColor(doubled.pixel(x, y)), expected) << x << "," << y;
+        }
+    }
 }
 }  // namespace
