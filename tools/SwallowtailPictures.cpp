@@ -300,7 +300,7 @@ QImage gentleLight()
     Canvas c;
     const QPointF centre(75, 92);
     c.shade([&](double x, double y) {
-        Rgb s = gradient({{0, rgb(0xFADCE8)}, {0.5, rgb(0xEFC4DC)}, {1, rgb(0xDCC8F0)}}, y / 200.0);
+        Rgb s = gradient({{0, rgb(0xF8D2E4)}, {0.5, rgb(0xECB8D6)}, {1, rgb(0xD8C0EE)}}, y / 200.0);
         // Soft rays from above.
         const double a = std::atan2(y + 40, x - 75);
         const double ray = std::pow(0.5 + 0.5 * std::sin(a * 30), 4);

@@ -107,6 +107,20 @@ TEST_F(Form, SpaceAndEnterPressTheFocusedButtonAndNothingElse) {
     for (TBitBtn* b : form.buttons) EXPECT_FALSE(static_cast<QPushButton*>(b->Impl()->widget.data())->isDefault());
 }
 
+TEST_F(Form, AfterABoxTheWindowIsActiveAgainSoKeysStillReachTheButtons) {
+    showForm();
+    window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window()));
+    form.buttons[0]->OnClick = [](TObject*) {
+        whenBoxOpens([](QDialog* box) { QTest::keyClick(box->focusWidget(), Qt::Key_Return); });
+        ShowMessage("a line");
+    };
+    QTest::keyClick(handle(), Qt::Key_Space);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window()));
+    EXPECT_EQ(QApplication::activeWindow(), window());
+    EXPECT_EQ(focused(), 0);
+}
+
 TEST_F(Form, AButtonsFailingClickShowsTheErrorBoxAndLaterClicksStillRun) {
     ScriptedDialogs dialogs;
     int runs = 0;
@@ -181,6 +195,15 @@ TEST_F(Closing, AFailingOnCloseIsReportedAndTheApplicationStillEnds) {
     form.Close();
     ASSERT_EQ(dialogs.boxes.size(), 1u);
     EXPECT_EQ(dialogs.boxes[0].Text, "cannot write dat/my.dat");
+    EXPECT_TRUE(Application->Terminated());
+}
+
+TEST_F(Closing, WhenTheSessionEndsTheWindowClosesWithoutItsCloseHandler) {
+    showForm();
+    sessionEnding() = true;
+    handle()->close();
+    sessionEnding() = false;
+    EXPECT_TRUE(actions.empty());
     EXPECT_TRUE(Application->Terminated());
 }
 
