@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QTimer>
 #include <cstdio>
 
 #include "platform/Dialogs.h"
@@ -73,8 +74,10 @@ protected:
             done(escape_);
             return;
         }
-        // As in the desktop's own boxes, a button's underlined letter presses it without Alt.
-        if (mods == Qt::NoModifier && !event->text().isEmpty()) {
+        // A button's underlined letter presses it, with Alt or, as in the desktop's own
+        // boxes, without; Alt is caught here too when no shortcut took it first (a box the
+        // window system has not yet made active).
+        if (mods == Qt::NoModifier || mods == Qt::AltModifier) {
             for (QPushButton* button : buttons_) {
                 const QKeySequence mnemonic = QKeySequence::mnemonic(button->text());
                 if (!mnemonic.isEmpty() && mnemonic[0].key() == Qt::Key(event->key())) {
@@ -192,6 +195,12 @@ public:
         }
         QPointer<QWidget> before = QApplication::activeWindow();
         if (!before) before = parent;
+        // The box takes the keyboard as soon as it shows, also where no window manager
+        // hands it over.
+        QTimer::singleShot(0, &dialog, [&dialog] {
+            dialog.raise();
+            dialog.activateWindow();
+        });
         const TModalResult result = dialog.exec();
         // Give the keyboard back to the window behind the box, as the desktop's own boxes
         // do; a bare X server would otherwise leave no window with the focus.

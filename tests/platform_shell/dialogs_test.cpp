@@ -35,6 +35,7 @@ const std::vector<Answer>& answers() {
         {"Space", [](QDialog* b) { QTest::keyClick(focusOf(b), Qt::Key_Space); }, mrYes},
         {"Esc", [](QDialog* b) { QTest::keyClick(focusOf(b), Qt::Key_Escape); }, mrNo},
         {"Alt+N", [](QDialog* b) { QTest::keyClick(b->windowHandle(), Qt::Key_N, Qt::AltModifier); }, mrNo},
+        {"Alt+N to the button", [](QDialog* b) { QTest::keyClick(focusOf(b), Qt::Key_N, Qt::AltModifier); }, mrNo},
         {"Alt+Y", [](QDialog* b) { QTest::keyClick(b->windowHandle(), Qt::Key_Y, Qt::AltModifier); }, mrYes},
         {"N", [](QDialog* b) { QTest::keyClick(focusOf(b), Qt::Key_N); }, mrNo},
         {"Tab then Enter", [](QDialog* b) {
@@ -53,7 +54,7 @@ TEST_P(ConfirmationAnswers, GiveTheirResult) {
     EXPECT_EQ(openBox(), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, ConfirmationAnswers, ::testing::Range(0, 9));
+INSTANTIATE_TEST_SUITE_P(Keys, ConfirmationAnswers, ::testing::Range(0, 10));
 
 TEST_F(RealBoxes, ConfirmationBoxShowsYesThenNoWithYesDefaultAndFocused) {
     QString caption, text;
