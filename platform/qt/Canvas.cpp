@@ -54,7 +54,7 @@ QFont qtFont(const TFont& f) {
         TFontStyles style;
         QFont font;
     };
-    // Never destroyed: fonts must not outlive the application object at exit.
+    // Never destroyed, so no font is torn down after the application object at exit.
     static auto* cache = new std::vector<Entry>;
     const int pixels = f.PixelHeight();
     for (const Entry& e : *cache)
