@@ -138,7 +138,7 @@ TEST_F(InstalledProgram, LaysOutItsFilesAndTheDesktopEntry) {
     std::istringstream desktop(readFile(prefix / "share/applications/poroneka.desktop"));
     for (std::string line; std::getline(desktop, line);) lines.insert(line);
     for (const char* want : {"[Desktop Entry]", "Type=Application", "Name=ぽろねか", "Exec=poroneka", "Icon=poroneka",
-                             "Categories=Game;"})
+                             "Categories=Game;", "StartupWMClass=poroneka"})
         EXPECT_EQ(lines.count(want), 1u) << want;
 
     const std::string icon = readFile(prefix / "share/icons/hicolor/32x32/apps/poroneka.png");
