@@ -3,6 +3,8 @@
 // where names are not case-sensitive.
 #include <string>
 
-// The path as given if it exists; otherwise the first entry of its folder whose name
-// matches the last component case-insensitively (ASCII); otherwise the path unchanged.
+// The path as given if it exists. Otherwise each component that does not exist as written
+// is replaced by the entry of its folder whose name matches it ignoring ASCII case (the
+// first in sorted order); components with no match, and all after them, stay as written,
+// so a file about to be created lands in the folder that is there ("DAT/" for "dat/").
 std::string ResolveFileName(const std::string& path);

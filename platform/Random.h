@@ -6,6 +6,9 @@
 void Randomize();
 // A uniformly distributed integer from 0 to n-1 (0 when n <= 0).
 int32_t Random(int32_t n);
+// Seeds the generator with a fixed value: the same seed gives the same draws (for tests
+// and benchmarks).
+void SetRandomSeed(uint64_t seed);
 
 // Test seam: while a source is installed, Random(n) asks it instead of the generator.
 class RandomSource {

@@ -2,6 +2,7 @@
 // Programs outside window/ draw on Qt's offscreen platform; window/ uses the real display.
 #include <QApplication>
 #include <cstring>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #ifndef PORONEKA_REAL_WINDOWS

@@ -1,0 +1,115 @@
+// The application object: start-up, the event loop, termination and the error guard.
+#include <QApplication>
+#include <QFile>
+#include <QIcon>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include "platform/Dialogs.h"
+#include "platform/Forms.h"
+#include "platform/SysUtils.h"
+#include "platform/qt/FormImpl.h"
+
+TApplication* Application = new TApplication();
+
+namespace {
+std::string& exeNameOverride() {
+    static std::string path;
+    return path;
+}
+
+QIcon programIcon() {
+    for (const char* name : {":/poroneka.png", ":/poroneka.ico"})
+        if (QFile::exists(QString::fromLatin1(name))) return QIcon(QString::fromLatin1(name));
+    return QIcon();
+}
+}  // namespace
+
+void SetExeNameOverride(const std::string& exePath) { exeNameOverride() = exePath; }
+
+TApplication::TApplication() = default;
+
+TApplication::~TApplication() {
+    // Forms go in reverse order of creation, the main form last.
+    while (!forms_.empty()) forms_.pop_back();
+    mainForm_ = nullptr;
+}
+
+void TApplication::Initialize() {
+    // The Wayland app id, matching poroneka.desktop.
+    QGuiApplication::setDesktopFileName(QStringLiteral("poroneka"));
+    if (!qApp) return;
+    // The program ends when the main form's close says so, never because a box was the
+    // last window to go (an error box can close before the main form is first shown).
+    QApplication::setQuitOnLastWindowClosed(false);
+    const QIcon icon = programIcon();
+    if (!icon.isNull()) QApplication::setWindowIcon(icon);
+}
+
+void TApplication::SetTitle(const std::string& title) {
+    // Not the display name: Qt would append that to every window's caption.
+    title_ = title;
+}
+
+void TApplication::adoptForm(TForm* form) {
+    forms_.emplace_back(form);
+    if (!mainForm_) mainForm_ = form;
+    Guard([form] {
+        if (form->OnCreate) form->OnCreate(form);
+    });
+}
+
+int TApplication::Run() {
+    if (!qApp) {
+        std::fputs("poroneka: the application has no event loop\n", stderr);
+        return 1;
+    }
+    int code = 0;
+    if (mainForm_ && !terminated_) {
+        mainForm_->Show();
+        if (QWidget* w = mainForm_->Impl()->widget()) {
+            w->raise();
+            w->activateWindow();
+        }
+    }
+    if (!terminated_) code = QApplication::exec();
+    if (mainForm_ && mainForm_->Impl()->widget()) mainForm_->Impl()->widget()->hide();
+    return code;
+}
+
+void TApplication::Terminate() {
+    terminated_ = true;
+    // Leaves the loop at its next turn; the handler that asked runs on to its end first.
+    if (qApp) QCoreApplication::exit(0);
+}
+
+std::string TApplication::ExeName() const {
+    if (!exeNameOverride().empty()) return exeNameOverride();
+    std::error_code ec;
+    const std::filesystem::path real = std::filesystem::canonical("/proc/self/exe", ec);
+    if (!ec) return real.string();
+    if (qApp) return QCoreApplication::applicationFilePath().toStdString();
+    return std::string();
+}
+
+void TApplication::HandleException(const std::exception& e) { ShowErrorBox(e.what()); }
+
+void TApplication::Guard(const std::function<void()>& handler) {
+    try {
+        handler();
+        return;
+    } catch (const std::exception& e) {  // Exception and every other standard one
+        try {
+            HandleException(e);
+        } catch (...) {
+            std::fprintf(stderr, "poroneka: %s\n", e.what());
+        }
+    } catch (...) {
+        try {
+            ShowErrorBox("An unknown error occurred.");
+        } catch (...) {
+            std::fputs("poroneka: an unknown error occurred\n", stderr);
+        }
+    }
+}

@@ -1,0 +1,41 @@
+#pragma once
+// The Qt side of a control: the widget that shows it on its form.
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+
+#include "platform/Forms.h"
+
+class ControlImpl {
+public:
+    QPointer<QWidget> widget;
+};
+
+// Runs an event handler inside the application's guard, also when no application exists.
+inline void RunGuarded(const std::function<void()>& handler) {
+    if (Application) {
+        Application->Guard(handler);
+    } else {
+        TApplication standIn;
+        standIn.Guard(handler);
+    }
+}
+
+class TImage;
+class TBitBtn;
+
+// Shows a TImage's bitmap at its own size from the top-left corner, clipped, unsmoothed.
+class ImageWidget : public QWidget {
+public:
+    ImageWidget(TImage* owner, QWidget* parent);
+    // The canvas changed: repaint at the next turn of the loop, or at the form's Update.
+    void markChanged();
+    void repaintIfPending();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    TImage* owner_;
+    bool pending_ = false;
+};

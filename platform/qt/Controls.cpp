@@ -1,0 +1,136 @@
+// Controls on a form: their widgets, the picture control's view and the push button.
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPushButton>
+
+#include "platform/Controls.h"
+#include "platform/Forms.h"
+#include "platform/qt/BitmapData.h"
+#include "platform/qt/ControlImpl.h"
+#include "platform/qt/FormImpl.h"
+
+namespace {
+QWidget* formWidget(TForm* form) { return form ? form->Impl()->widget() : nullptr; }
+
+// A push button that Enter presses too (outside a dialog Qt leaves Enter alone) and that
+// is never the form's default button.
+class ButtonWidget : public QPushButton {
+public:
+    ButtonWidget(TBitBtn* owner, QWidget* parent) : QPushButton(parent), owner_(owner) {
+        setAutoDefault(false);
+        setDefault(false);
+        setFocusPolicy(Qt::StrongFocus);
+        connect(this, &QPushButton::clicked, this, [this] { owner_->Click(); });
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+        if (enter && mods == Qt::NoModifier) {
+            event->accept();
+            click();
+            return;
+        }
+        QPushButton::keyPressEvent(event);
+    }
+
+private:
+    TBitBtn* owner_;
+};
+}  // namespace
+
+ImageWidget::ImageWidget(TImage* owner, QWidget* parent) : QWidget(parent), owner_(owner) {
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void ImageWidget::markChanged() {
+    pending_ = true;
+    update();
+}
+
+void ImageWidget::repaintIfPending() {
+    if (pending_) repaint();
+}
+
+void ImageWidget::paintEvent(QPaintEvent*) {
+    pending_ = false;
+    const QImage& image = owner_->Bitmap().Data().image;
+    if (image.isNull()) return;
+    QPainter painter(this);
+    // Whole pixels only: on a scaled screen each pixel becomes a crisp block.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(QPoint(0, 0), image);
+}
+
+TControl::TControl(TForm* parent) : parent_(parent), impl_(std::make_unique<ControlImpl>()) {
+    if (parent_) parent_->Impl()->adopt(this);
+}
+
+TControl::~TControl() {
+    if (parent_) parent_->Impl()->release(this);
+    delete impl_->widget.data();
+}
+
+void TControl::SetBounds(int left, int top, int width, int height) {
+    left_ = left;
+    top_ = top;
+    width_ = width;
+    height_ = height;
+    if (impl_->widget) impl_->widget->setGeometry(left, top, width, height);
+}
+
+static void imageChanged(void* context) { static_cast<ImageWidget*>(context)->markChanged(); }
+
+TImage::TImage(TForm* parent) : TControl(parent) {
+    auto* view = new ImageWidget(this, formWidget(parent));
+    impl_->widget = view;
+    if (parent_) parent_->Impl()->addImage(view);
+    view->show();
+    bitmap_.SetOnChange(&imageChanged, view);
+}
+
+TImage::~TImage() {
+    bitmap_.SetOnChange(nullptr, nullptr);
+    if (parent_) parent_->Impl()->removeImage(static_cast<ImageWidget*>(impl_->widget.data()));
+}
+
+TBitBtn::TBitBtn(TForm* parent) : TControl(parent) {
+    auto* button = new ButtonWidget(this, formWidget(parent));
+    impl_->widget = button;
+    if (parent_) parent_->Impl()->addButton(this);
+    button->show();
+}
+
+TBitBtn::~TBitBtn() {
+    if (parent_) parent_->Impl()->removeButton(this);
+}
+
+void TBitBtn::SetCaption(const std::string& caption) {
+    static_cast<QPushButton*>(impl_->widget.data())->setText(QString::fromStdString(caption));
+}
+
+std::string TBitBtn::Caption() const {
+    return static_cast<QPushButton*>(impl_->widget.data())->text().toStdString();
+}
+
+void TBitBtn::SetTabOrder(int order) {
+    tabOrder_ = order;
+    if (parent_) parent_->Impl()->updateTabOrder();
+}
+
+void TBitBtn::SetFocus() {
+    if (impl_->widget) impl_->widget->setFocus(Qt::OtherFocusReason);
+}
+
+// The button holds its window's focus (also while another program's window is active).
+bool TBitBtn::Focused() const {
+    QWidget* w = impl_->widget;
+    return w && w->window()->focusWidget() == w;
+}
+
+void TBitBtn::Click() {
+    RunGuarded([this] {
+        if (OnClick) OnClick(this);
+    });
+}

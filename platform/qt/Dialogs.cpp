@@ -1,0 +1,226 @@
+// Modal boxes: what each box shows, and the real Qt presenter that builds them.
+#include <QApplication>
+#include <QDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <cstdio>
+
+#include "platform/Dialogs.h"
+#include "platform/Forms.h"
+#include "platform/qt/FormImpl.h"
+
+namespace {
+
+const char* const YesCaption = "はい(&Y)";
+const char* const NoCaption = "いいえ(&N)";
+const char* const OkCaption = "OK";
+const char* const CancelCaption = "キャンセル";
+const char* const ConfirmationCaption = "確認";
+
+std::string applicationTitle() { return Application ? Application->Title() : std::string(); }
+
+struct ButtonSpec {
+    std::string caption;
+    TModalResult result;
+};
+
+// The buttons a box kind offers for a set of buttons, left to right.
+std::vector<ButtonSpec> buttonsOf(TMsgDlgButtons buttons) {
+    std::vector<ButtonSpec> specs;
+    if (buttons & mbYes) specs.push_back({YesCaption, mrYes});
+    if (buttons & mbNo) specs.push_back({NoCaption, mrNo});
+    if (buttons & mbOK) specs.push_back({OkCaption, mrOk});
+    if (buttons & mbCancel) specs.push_back({CancelCaption, mrCancel});
+    if (specs.empty()) specs.push_back({OkCaption, mrOk});
+    return specs;
+}
+
+TModalResult resultOfCaption(const std::string& caption) {
+    if (caption == YesCaption) return mrYes;
+    if (caption == NoCaption) return mrNo;
+    if (caption == CancelCaption) return mrCancel;
+    return mrOk;
+}
+
+// What Esc answers: Cancel if offered, else No, else OK (a lone Yes cannot be escaped to).
+TModalResult escapeResult(const std::vector<std::string>& captions) {
+    TModalResult result = mrCancel;
+    bool seenNo = false;
+    for (const std::string& c : captions) {
+        if (c == CancelCaption) return mrCancel;
+        if (c == NoCaption) seenNo = true;
+        if (c == OkCaption && !seenNo) result = mrOk;
+    }
+    return seenNo ? mrNo : result;
+}
+
+class BoxDialog : public QDialog {
+public:
+    BoxDialog(QWidget* parent, TModalResult escape) : QDialog(parent), escape_(escape) {}
+    void addButton(QPushButton* button) { buttons_.push_back(button); }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+        if (event->key() == Qt::Key_Escape && mods == Qt::NoModifier) {
+            done(escape_);
+            return;
+        }
+        // As in the desktop's own boxes, a button's underlined letter presses it without Alt.
+        if (mods == Qt::NoModifier && !event->text().isEmpty()) {
+            for (QPushButton* button : buttons_) {
+                const QKeySequence mnemonic = QKeySequence::mnemonic(button->text());
+                if (!mnemonic.isEmpty() && mnemonic[0].key() == Qt::Key(event->key())) {
+                    button->click();
+                    return;
+                }
+            }
+        }
+        QDialog::keyPressEvent(event);
+    }
+    // The close box or Alt+F4: the box gives mrCancel whatever its buttons.
+    void reject() override { done(mrCancel); }
+
+private:
+    TModalResult escape_;
+    std::vector<QPushButton*> buttons_;
+};
+
+QScreen* boxScreen() {
+    if (Application && Application->MainForm()) {
+        QWidget* w = Application->MainForm()->Impl()->widget();
+        if (w && w->isVisible() && w->screen()) return w->screen();
+    }
+    return QGuiApplication::primaryScreen();
+}
+
+class QtDialogPresenter : public DialogPresenter {
+public:
+    TModalResult Present(const BoxRequest& box) override {
+        if (!qApp) {
+            std::fprintf(stderr, "%s: %s\n", box.Caption.c_str(), box.Text.c_str());
+            return box.Kind == BoxKind::Confirmation ? mrCancel : mrOk;
+        }
+        QWidget* parent = nullptr;
+        if (Application && Application->MainForm()) {
+            QWidget* w = Application->MainForm()->Impl()->widget();
+            if (w && w->isVisible()) parent = w;
+        }
+        BoxDialog dialog(parent, escapeResult(box.Buttons));
+        dialog.setObjectName(QStringLiteral("box"));
+        dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+        dialog.setWindowTitle(QString::fromStdString(box.Caption));
+        dialog.setWindowModality(Qt::ApplicationModal);
+
+        auto* grid = new QGridLayout(&dialog);
+        grid->setSizeConstraint(QLayout::SetFixedSize);
+        grid->setContentsMargins(16, 16, 16, 12);
+        grid->setHorizontalSpacing(14);
+        grid->setVerticalSpacing(16);
+
+        QStyle::StandardPixmap icon = QStyle::SP_CustomBase;
+        if (box.Kind == BoxKind::Confirmation) icon = QStyle::SP_MessageBoxQuestion;
+        if (box.Kind == BoxKind::Error) icon = QStyle::SP_MessageBoxCritical;
+        int textColumn = 0;
+        if (icon != QStyle::SP_CustomBase) {
+            auto* iconLabel = new QLabel(&dialog);
+            iconLabel->setObjectName(QStringLiteral("icon"));
+            const int size = dialog.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &dialog);
+            iconLabel->setPixmap(dialog.style()->standardIcon(icon, nullptr, &dialog).pixmap(size, size));
+            iconLabel->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+            grid->addWidget(iconLabel, 0, 0, Qt::AlignTop);
+            textColumn = 1;
+        }
+
+        QScreen* screen = boxScreen();
+        const QString text = QString::fromStdString(box.Text);
+        auto* label = new QLabel(&dialog);
+        label->setObjectName(QStringLiteral("text"));
+        label->setTextFormat(Qt::PlainText);
+        label->setText(text);
+        label->setTextInteractionFlags(Qt::NoTextInteraction);
+        // As wide as its longest line, wrapped at half the screen's width.
+        const int limit = screen ? screen->geometry().width() / 2 : 640;
+        const QFontMetrics metrics(label->font());
+        int natural = 0;
+        for (const QString& line : text.split(QLatin1Char('\n')))
+            natural = std::max(natural, metrics.horizontalAdvance(line) + 2);
+        if (natural > limit) {
+            label->setWordWrap(true);
+            label->setFixedWidth(limit);
+        }
+        grid->addWidget(label, 0, textColumn, Qt::AlignVCenter | Qt::AlignLeft);
+
+        auto* row = new QHBoxLayout;
+        row->addStretch(1);
+        QPushButton* first = nullptr;
+        for (const std::string& caption : box.Buttons) {
+            auto* button = new QPushButton(QString::fromStdString(caption), &dialog);
+            button->setObjectName(QString::fromStdString(caption));
+            button->setMinimumWidth(75);
+            const TModalResult result = resultOfCaption(caption);
+            QObject::connect(button, &QPushButton::clicked, &dialog, [&dialog, result] { dialog.done(result); });
+            dialog.addButton(button);
+            row->addWidget(button);
+            if (!first) first = button;
+        }
+        row->addStretch(1);
+        grid->addLayout(row, 1, 0, 1, textColumn + 1);
+
+        // The first button is the default and has the focus.
+        if (first) {
+            first->setDefault(true);
+            first->setFocus(Qt::OtherFocusReason);
+        }
+
+        dialog.adjustSize();
+        if (screen) {
+            const QRect area = screen->availableGeometry();
+            dialog.move(area.x() + (area.width() - dialog.width()) / 2,
+                        area.y() + (area.height() - dialog.height()) / 2);
+        }
+        return dialog.exec();
+    }
+};
+
+QtDialogPresenter& realPresenter() {
+    static QtDialogPresenter presenter;
+    return presenter;
+}
+
+DialogPresenter* currentPresenter = nullptr;
+
+DialogPresenter& presenter() { return currentPresenter ? *currentPresenter : realPresenter(); }
+
+}  // namespace
+
+void SetDialogPresenter(DialogPresenter* p) { currentPresenter = p; }
+
+void ShowMessage(const std::string& text) {
+    presenter().Present(BoxRequest{BoxKind::Message, applicationTitle(), text, {OkCaption}});
+}
+
+TModalResult MessageDlg(const std::string& text, TMsgDlgType type, TMsgDlgButtons buttons, int) {
+    std::vector<std::string> captions;
+    for (const ButtonSpec& b : buttonsOf(buttons)) captions.push_back(b.caption);
+    BoxKind kind = BoxKind::Message;
+    std::string caption = applicationTitle();
+    if (type == mtConfirmation) {
+        kind = BoxKind::Confirmation;
+        caption = ConfirmationCaption;
+    } else if (type == mtError) {
+        kind = BoxKind::Error;
+    }
+    return presenter().Present(BoxRequest{kind, caption, text, captions});
+}
+
+void ShowErrorBox(const std::string& text) {
+    presenter().Present(BoxRequest{BoxKind::Error, applicationTitle(), text, {OkCaption}});
+}

@@ -1,0 +1,61 @@
+#pragma once
+// The Qt side of a form: its top-level widget and the controls it owns.
+#include <QWidget>
+#include <vector>
+
+#include "platform/Forms.h"
+
+class TBitBtn;
+class ImageWidget;
+
+class FormWidget : public QWidget {
+public:
+    explicit FormWidget(TForm* owner) : owner_(owner) {}
+
+protected:
+    // The close box, Alt+F4 and the window system's close all go through TForm::Close.
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    TForm* owner_;
+};
+
+class FormImpl {
+public:
+    explicit FormImpl(TForm* owner);
+    ~FormImpl();
+
+    QWidget* widget() const { return widget_; }
+
+    // Controls and timers built on this form; the form deletes them with itself.
+    void adopt(TObject* object);
+    void release(TObject* object);
+    void destroyOwned();
+
+    void addButton(TBitBtn* button);
+    void removeButton(TBitBtn* button);
+    void updateTabOrder();
+    TBitBtn* firstTabStop() const;
+
+    void addImage(ImageWidget* image);
+    void removeImage(ImageWidget* image);
+    void repaintPending();
+
+    void applyFrame();
+    void placeOnScreen();
+
+    TFormBorderStyle borderStyle = bsSizeable;
+    TBorderIcons borderIcons = biSystemMenu | biMinimize | biMaximize;
+    TPosition position = poDesigned;
+    int designLeft = 0, designTop = 0;
+    int clientWidth = 0, clientHeight = 0;
+    bool closing = false;
+    bool placed = false;
+
+private:
+    FormWidget* widget_;
+    std::vector<TObject*> owned_;
+    std::vector<TBitBtn*> buttons_;
+    std::vector<ImageWidget*> images_;
+    bool destroying_ = false;
+};

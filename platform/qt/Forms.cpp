@@ -1,0 +1,251 @@
+// The form: a fixed top-level window whose close requests all go through Close().
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFile>
+#include <QFont>
+#include <QIcon>
+#include <QScreen>
+#include <algorithm>
+
+#include "platform/Controls.h"
+#include "platform/Forms.h"
+#include "platform/qt/ControlImpl.h"
+#include "platform/qt/FormImpl.h"
+
+namespace {
+// The face asked for first, then Japanese faces a Linux desktop is likely to have,
+// so Japanese captions never show as empty boxes.
+QStringList fontFamilies(const std::string& face) {
+    QStringList families;
+    if (!face.empty()) families << QString::fromStdString(face);
+    families << QStringLiteral("IPAPGothic") << QStringLiteral("IPAGothic") << QStringLiteral("IPAexGothic")
+             << QStringLiteral("VL PGothic") << QStringLiteral("VL Gothic") << QStringLiteral("TakaoPGothic")
+             << QStringLiteral("Noto Sans CJK JP") << QStringLiteral("Noto Sans JP")
+             << QStringLiteral("Source Han Sans JP") << QStringLiteral("Droid Sans Japanese");
+    return families;
+}
+
+QScreen* screenFor(const QWidget* widget) {
+    if (widget && widget->screen()) return widget->screen();
+    return QGuiApplication::primaryScreen();
+}
+}  // namespace
+
+void FormWidget::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    // While a box is open every other window is out of reach, close requests included.
+    if (QApplication::activeModalWidget()) return;
+    owner_->Close();
+}
+
+FormImpl::FormImpl(TForm* owner) : widget_(new FormWidget(owner)) {
+    widget_->setAttribute(Qt::WA_DeleteOnClose, false);
+    for (const char* name : {":/poroneka.png", ":/poroneka.ico"}) {
+        if (QFile::exists(QString::fromLatin1(name))) {
+            widget_->setWindowIcon(QIcon(QString::fromLatin1(name)));
+            break;
+        }
+    }
+}
+
+FormImpl::~FormImpl() { delete widget_; }
+
+void FormImpl::adopt(TObject* object) { owned_.push_back(object); }
+
+void FormImpl::release(TObject* object) {
+    if (destroying_) return;
+    owned_.erase(std::remove(owned_.begin(), owned_.end(), object), owned_.end());
+}
+
+void FormImpl::destroyOwned() {
+    destroying_ = true;
+    std::vector<TObject*> owned;
+    owned.swap(owned_);
+    for (auto it = owned.rbegin(); it != owned.rend(); ++it) delete *it;
+    buttons_.clear();
+    images_.clear();
+}
+
+void FormImpl::addButton(TBitBtn* button) { buttons_.push_back(button); }
+
+void FormImpl::removeButton(TBitBtn* button) {
+    if (destroying_) return;
+    buttons_.erase(std::remove(buttons_.begin(), buttons_.end(), button), buttons_.end());
+}
+
+// Buttons in tab order; those given no order keep the order they were made in, after the rest.
+static std::vector<TBitBtn*> inTabOrder(std::vector<TBitBtn*> buttons) {
+    std::stable_sort(buttons.begin(), buttons.end(), [](TBitBtn* a, TBitBtn* b) {
+        const int ka = a->TabOrder() < 0 ? INT32_MAX : a->TabOrder();
+        const int kb = b->TabOrder() < 0 ? INT32_MAX : b->TabOrder();
+        return ka < kb;
+    });
+    return buttons;
+}
+
+void FormImpl::updateTabOrder() {
+    const std::vector<TBitBtn*> ordered = inTabOrder(buttons_);
+    for (size_t i = 1; i < ordered.size(); ++i) {
+        QWidget* a = ordered[i - 1]->Impl()->widget;
+        QWidget* b = ordered[i]->Impl()->widget;
+        if (a && b) QWidget::setTabOrder(a, b);
+    }
+}
+
+TBitBtn* FormImpl::firstTabStop() const {
+    const std::vector<TBitBtn*> ordered = inTabOrder(buttons_);
+    return ordered.empty() ? nullptr : ordered.front();
+}
+
+void FormImpl::addImage(ImageWidget* image) { images_.push_back(image); }
+
+void FormImpl::removeImage(ImageWidget* image) {
+    if (destroying_) return;
+    images_.erase(std::remove(images_.begin(), images_.end(), image), images_.end());
+}
+
+void FormImpl::repaintPending() {
+    if (!widget_->isVisible()) return;
+    for (ImageWidget* image : images_) image->repaintIfPending();
+}
+
+void FormImpl::applyFrame() {
+    Qt::WindowFlags flags = Qt::Window;
+    const bool menu = borderIcons & biSystemMenu;
+    switch (borderStyle) {
+    case bsNone:
+        flags |= Qt::FramelessWindowHint;
+        break;
+    case bsDialog:
+        // A dialog frame shows the system menu and the close box only.
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+        if (menu) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        break;
+    case bsSingle:
+    case bsSizeable:
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+        if (menu) {
+            flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+            if (borderIcons & biMinimize) flags |= Qt::WindowMinimizeButtonHint;
+            if (borderIcons & biMaximize) flags |= Qt::WindowMaximizeButtonHint;
+        }
+        break;
+    }
+    const bool wasVisible = widget_->isVisible();
+    widget_->setWindowFlags(flags);
+    if (borderStyle == bsSizeable) {
+        widget_->setMinimumSize(0, 0);
+        widget_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        widget_->resize(clientWidth, clientHeight);
+    } else {
+        widget_->setFixedSize(clientWidth, clientHeight);
+    }
+    if (wasVisible) widget_->show();
+}
+
+void FormImpl::placeOnScreen() {
+    if (position == poScreenCenter) {
+        const QScreen* screen = screenFor(widget_);
+        if (!screen) return;
+        const QRect area = screen->availableGeometry();
+        widget_->move(area.x() + (area.width() - widget_->width()) / 2,
+                      area.y() + (area.height() - widget_->height()) / 2);
+    } else {
+        widget_->move(designLeft, designTop);
+    }
+}
+
+TForm::TForm() : impl_(std::make_unique<FormImpl>(this)) {
+    impl_->applyFrame();
+    ApplyFont();
+}
+
+TForm::~TForm() { impl_->destroyOwned(); }
+
+void TForm::SetDesignBounds(int left, int top) {
+    impl_->designLeft = left;
+    impl_->designTop = top;
+    if (impl_->position == poDesigned) impl_->widget()->move(left, top);
+}
+
+void TForm::SetClientSize(int width, int height) {
+    impl_->clientWidth = width;
+    impl_->clientHeight = height;
+    impl_->applyFrame();
+}
+
+int TForm::ClientWidth() const { return impl_->clientWidth; }
+int TForm::ClientHeight() const { return impl_->clientHeight; }
+
+void TForm::SetPosition(TPosition position) { impl_->position = position; }
+
+void TForm::SetBorderStyle(TFormBorderStyle style) {
+    impl_->borderStyle = style;
+    impl_->applyFrame();
+}
+
+void TForm::SetBorderIcons(TBorderIcons icons) {
+    impl_->borderIcons = icons;
+    impl_->applyFrame();
+}
+
+void TForm::SetCaption(const std::string& caption) { impl_->widget()->setWindowTitle(QString::fromStdString(caption)); }
+
+std::string TForm::Caption() const { return impl_->widget()->windowTitle().toStdString(); }
+
+void TForm::ApplyFont() {
+    QFont font;
+    font.setFamilies(fontFamilies(Font.Name));
+    font.setPixelSize(std::max(1, Font.PixelHeight()));
+    font.setBold(Font.Style & fsBold);
+    font.setItalic(Font.Style & fsItalic);
+    font.setUnderline(Font.Style & fsUnderline);
+    font.setStrikeOut(Font.Style & fsStrikeOut);
+    QWidget* w = impl_->widget();
+    w->setFont(font);
+    QPalette palette = w->palette();
+    if (Font.Color != clWindowText) {
+        const QColor color(GetRValue(Font.Color), GetGValue(Font.Color), GetBValue(Font.Color));
+        palette.setColor(QPalette::WindowText, color);
+        palette.setColor(QPalette::ButtonText, color);
+        w->setPalette(palette);
+    }
+}
+
+void TForm::Close() {
+    FormImpl& impl = *impl_;
+    // A close asked for while one is under way (or after the end) changes nothing.
+    if (impl.closing || (Application && Application->Terminated())) return;
+    impl.closing = true;
+    const bool isMain = !Application || Application->MainForm() == this || Application->MainForm() == nullptr;
+    TCloseAction action = isMain ? caFree : caHide;
+    RunGuarded([&] {
+        if (OnClose) OnClose(this, action);
+    });
+    impl.closing = false;
+    if (action == caNone) return;
+    if (isMain) {
+        if (Application) Application->Terminate();
+        return;
+    }
+    if (action == caMinimize)
+        impl.widget()->showMinimized();
+    else
+        impl.widget()->hide();
+}
+
+void TForm::Update() { impl_->repaintPending(); }
+
+void TForm::Show() {
+    if (!impl_->placed) {
+        impl_->placeOnScreen();
+        impl_->placed = true;
+    }
+    impl_->updateTabOrder();
+    QWidget* w = impl_->widget();
+    w->show();
+    if (!w->focusWidget())
+        if (TBitBtn* first = impl_->firstTabStop()) first->SetFocus();
+}
+
+bool TForm::Visible() const { return impl_->widget()->isVisible(); }
