@@ -26,13 +26,13 @@ QPointF quadPoint(QPointF a, QPointF b, QPointF c, double t)
     return a * (u * u) + b * (2 * u * t) + c * (t * t);
 }
 
-const QPointF HindMarginStart(0.70, 0.04), HindMarginControl(0.68, 0.40), HindMarginEnd(0.40, 0.44);
+const QPointF HindMarginStart(0.74, 0.05), HindMarginControl(0.72, 0.44), HindMarginEnd(0.41, 0.47);
 
 QPainterPath hindwing()
 {
     QPainterPath p;
     p.moveTo(0.05, -0.02);
-    p.cubicTo(0.30, -0.08, 0.56, -0.06, HindMarginStart.x(), HindMarginStart.y());
+    p.cubicTo(0.30, -0.08, 0.60, -0.07, HindMarginStart.x(), HindMarginStart.y());
     // A scalloped outer margin.
     const int scallops = 5;
     for (int i = 0; i < scallops; ++i) {
@@ -43,12 +43,12 @@ QPainterPath hindwing()
         p.quadTo((a + b) / 2 + normal * 0.45, b);
     }
     // The tail.
-    p.lineTo(0.40, 0.47);
-    p.cubicTo(0.42, 0.56, 0.45, 0.63, 0.47, 0.69);
-    p.cubicTo(0.45, 0.73, 0.41, 0.72, 0.40, 0.68);
-    p.cubicTo(0.38, 0.60, 0.36, 0.52, 0.33, 0.47);
+    p.lineTo(0.41, 0.50);
+    p.cubicTo(0.43, 0.59, 0.46, 0.66, 0.48, 0.72);
+    p.cubicTo(0.46, 0.76, 0.42, 0.75, 0.41, 0.71);
+    p.cubicTo(0.39, 0.63, 0.37, 0.55, 0.34, 0.50);
     // The lobe at the inner angle, then back along the body.
-    p.quadTo(0.26, 0.51, 0.18, 0.47);
+    p.quadTo(0.27, 0.53, 0.18, 0.48);
     p.cubicTo(0.10, 0.43, 0.06, 0.30, 0.05, 0.12);
     p.closeSubpath();
     return p;
@@ -96,7 +96,7 @@ void drawForewing(QPainter& p, const QPainterPath& shape, const ButterflyStyle& 
     p.fillRect(QRectF(-0.1, -1, 1.2, 1.2), ground);
 
     // Dark base with pale streaks running out along the costa.
-    QRadialGradient base(QPointF(0.04, -0.06), 0.36);
+    QRadialGradient base(QPointF(0.04, -0.06), s.simple ? 0.22 : 0.36);
     base.setColorAt(0, qcolor(c.ink, 0.95));
     base.setColorAt(0.7, qcolor(c.ink, 0.8));
     base.setColorAt(1, qcolor(c.ink, 0));
@@ -142,7 +142,7 @@ void drawForewing(QPainter& p, const QPainterPath& shape, const ButterflyStyle& 
     p.drawPath(margin);
     p.setPen(Qt::NoPen);
     p.setBrush(qcolor(c.spot));
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; i < (s.simple ? 0 : 8); ++i) {
         const double t = (i + 0.5) / 8.0;
         const QPointF m = margin.pointAtPercent(t);
         const double angle = margin.angleAtPercent(t);
@@ -187,12 +187,12 @@ void drawHindwing(QPainter& p, const QPainterPath& shape, const ButterflyStyle& 
     const QPointF inset(-0.09, -0.07);
     band.moveTo(HindMarginStart + QPointF(-0.06, 0.02));
     band.quadTo(HindMarginControl + inset, HindMarginEnd + QPointF(-0.02, -0.08));
-    band.quadTo(QPointF(0.25, 0.40), QPointF(0.10, 0.34));
+    band.quadTo(QPointF(0.26, 0.42), QPointF(0.10, 0.35));
     p.setPen(QPen(qcolor(c.ink), 0.20, Qt::SolidLine, Qt::RoundCap));
     p.setBrush(Qt::NoBrush);
     p.drawPath(band);
     p.setPen(QPen(qcolor(c.ink), 0.10, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(0.37, 0.44), QPointF(0.43, 0.72));
+    p.drawLine(QPointF(0.38, 0.47), QPointF(0.44, 0.75));
     QPainterPath edge;
     edge.moveTo(HindMarginStart);
     edge.quadTo(HindMarginControl, HindMarginEnd);
@@ -201,7 +201,7 @@ void drawHindwing(QPainter& p, const QPainterPath& shape, const ButterflyStyle& 
 
     // Blue scales in the band, pale crescents at the margin.
     p.setPen(Qt::NoPen);
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < (s.simple ? 0 : 6); ++i) {
         const double t = (i + 0.5) / 6.0;
         const QPointF b = band.pointAtPercent(t * 0.72);
         p.setBrush(qcolor(c.blue, 0.95));
@@ -212,13 +212,15 @@ void drawHindwing(QPainter& p, const QPainterPath& shape, const ButterflyStyle& 
     }
 
     // The eye spot at the inner angle.
-    const QPointF eye(0.17, 0.42);
+    const QPointF eye(0.18, 0.43);
     p.setBrush(qcolor(c.red));
     p.drawEllipse(eye, 0.055, 0.05);
     p.setBrush(qcolor(c.ink));
     p.drawEllipse(eye + QPointF(0.005, 0.012), 0.024, 0.022);
-    p.setBrush(qcolor(c.blue));
-    p.drawEllipse(eye + QPointF(0.02, -0.06), 0.03, 0.018);
+    if (!s.simple) {
+        p.setBrush(qcolor(c.blue));
+        p.drawEllipse(eye + QPointF(0.02, -0.06), 0.03, 0.018);
+    }
 
     // Dark hairs along the body.
     QLinearGradient hair(QPointF(0.04, 0), QPointF(0.16, 0));
@@ -228,19 +230,23 @@ void drawHindwing(QPainter& p, const QPainterPath& shape, const ButterflyStyle& 
     p.restore();
 }
 
-void drawBody(QPainter& p, const WingColours& c)
+void drawBody(QPainter& p, const WingColours& c, bool bold)
 {
+    // At icon sizes a thin body vanishes between the wings.
+    const double k = bold ? 1.6 : 1.0;
     p.setPen(Qt::NoPen);
     p.setBrush(qcolor(c.ink));
-    p.drawEllipse(QPointF(0, 0.20), 0.042, 0.26);
-    p.drawEllipse(QPointF(0, -0.05), 0.058, 0.10);
-    p.drawEllipse(QPointF(0, -0.165), 0.045, 0.042);
+    p.drawEllipse(QPointF(0, 0.20), 0.042 * k, 0.26);
+    p.drawEllipse(QPointF(0, -0.05), 0.058 * k, 0.10);
+    p.drawEllipse(QPointF(0, -0.165), 0.045 * k, 0.042 * k);
     // A pale stripe down the side of the abdomen.
-    p.setPen(QPen(qcolor(c.wingInner, 0.8), 0.012));
-    p.drawLine(QPointF(0.022, 0.0), QPointF(0.012, 0.40));
-    p.drawLine(QPointF(-0.022, 0.0), QPointF(-0.012, 0.40));
+    if (!bold) {
+        p.setPen(QPen(qcolor(c.wingInner, 0.8), 0.012));
+        p.drawLine(QPointF(0.022, 0.0), QPointF(0.012, 0.40));
+        p.drawLine(QPointF(-0.022, 0.0), QPointF(-0.012, 0.40));
+    }
     // Antennae with clubbed tips.
-    p.setPen(QPen(qcolor(c.ink), 0.014, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(qcolor(c.ink), 0.014 * k, Qt::SolidLine, Qt::RoundCap));
     p.setBrush(Qt::NoBrush);
     for (int side : {-1, 1}) {
         QPainterPath a;
@@ -249,8 +255,8 @@ void drawBody(QPainter& p, const WingColours& c)
         p.drawPath(a);
         p.setPen(Qt::NoPen);
         p.setBrush(qcolor(c.ink));
-        p.drawEllipse(QPointF(0.195 * side, -0.525), 0.022, 0.026);
-        p.setPen(QPen(qcolor(c.ink), 0.014, Qt::SolidLine, Qt::RoundCap));
+        p.drawEllipse(QPointF(0.195 * side, -0.525), 0.022 * k, 0.026 * k);
+        p.setPen(QPen(qcolor(c.ink), 0.014 * k, Qt::SolidLine, Qt::RoundCap));
         p.setBrush(Qt::NoBrush);
     }
 }
@@ -311,7 +317,7 @@ void drawSwallowtail(QPainter& p, QPointF centre, double size, double angle, con
     p.translate(centre);
     p.rotate(angle);
     p.scale(size, size);
-    drawBody(p, s.colours);
+    drawBody(p, s.colours, s.simple);
     p.restore();
     p.restore();
 }
@@ -323,7 +329,7 @@ void drawSwallowtailShadow(QPainter& p, QPointF centre, double size, double angl
     p.save();
     p.setPen(Qt::NoPen);
     p.setBrush(colour);
-    const double spreads[] = {0.0, 0.03, 0.06, 0.09};
+    const double spreads[] = {0.0, 0.015, 0.03, 0.045, 0.06, 0.075, 0.09};
     for (double grow : spreads) {
         for (int side : {-1, 1}) {
             const Shapes sh = sideShapes(s, side);

@@ -47,7 +47,9 @@ QImage calmSky()
     c.blend([&](double x, double y, const Rgb&, double& a) {
         auto density = [&](double yy) {
             const double band = std::exp(-std::pow((yy - 100) / 42.0, 2));
-            return fbm(x / 42.0, yy / 26.0, 11, 6) * 0.9 + band * 0.28 - 0.05 * (x > 40 && x < 110);
+            // Thinner in the middle, so open sky stays above him.
+            const double open = std::exp(-std::pow((x - 75) / 28.0, 2)) * smoothstep(150, 90, yy);
+            return fbm(x / 42.0, yy / 26.0, 11, 5, 0.45) * 0.9 + band * 0.28 - 0.06 * open;
         };
         const double d = density(y), above = density(y - 4);
         a = smoothstep(0.56, 0.70, d);
@@ -173,7 +175,7 @@ QImage stormSky()
     Canvas c;
     const QPointF flash(98, 40);
     c.shade([&](double x, double y) {
-        Rgb s = gradient({{0, rgb(0x2A1B4A)}, {0.5, rgb(0x5A3C8C)}, {1, rgb(0x2A1A40)}}, y / 200.0);
+        Rgb s = gradient({{0, rgb(0x3A2464)}, {0.5, rgb(0x6A48A8)}, {1, rgb(0x2E1C4C)}}, y / 200.0);
         // Churning cloud: the noise is warped by noise, so it rolls instead of spotting.
         const double wx = fbm(x / 50.0, y / 35.0, 45, 4), wy = fbm(x / 50.0 + 7, y / 35.0, 46, 4);
         const double d = fbm(x / 55.0 + wx * 1.6, y / 30.0 + wy * 1.6, 41, 6);
@@ -182,7 +184,7 @@ QImage stormSky()
         const double glow = std::exp(-(dx * dx + dy * dy) / (2 * 45.0 * 45.0));
         // Dark bellies, violet light on the upper rims.
         const double rim = clamp01((d - above) * 9.0 + 0.3);
-        Rgb cloud = mix(rgb(0x1A0F2C), rgb(0x9A7ED8), smoothstep(0.3, 0.8, d) * (0.4 + 0.6 * rim));
+        Rgb cloud = mix(rgb(0x241440), rgb(0xB094F0), smoothstep(0.3, 0.8, d) * (0.4 + 0.6 * rim));
         s = mix(s, cloud, 0.9);
         return screen(s, scale(rgb(0xD0BCFF), 0.6 * glow * smoothstep(0.35, 0.7, d)));
     });
@@ -277,6 +279,9 @@ QImage coldSky()
             const double x = rng.range(0, 150), y = rng.range(0, 200);
             const double near = rng.uniform();
             const double r = 0.3 + near * near * 1.4;
+            // Keep the moon's face clear.
+            if (std::hypot(x - moon.x(), y - moon.y()) < 9 + r)
+                continue;
             p.setBrush(qcolor(rgb(0xDCEFF7), 0.35 + 0.5 * rng.uniform() * (1 - near * 0.5)));
             p.drawEllipse(QPointF(x, y), r, r);
         }
@@ -291,14 +296,14 @@ QImage universe()
     Canvas c;
     const QPointF heart(75, 104);
     c.shade([&](double x, double y) {
-        Rgb s = gradient({{0, rgb(0x04051A)}, {0.5, rgb(0x0B0B30)}, {1, rgb(0x060518)}}, y / 200.0);
+        Rgb s = gradient({{0, rgb(0x030618)}, {0.5, rgb(0x08102E)}, {1, rgb(0x040616)}}, y / 200.0);
         // The galaxy band, rising from lower left to upper right.
         const double u = (x * 0.8 - y * 0.6 + 55) / 30.0;
         const double band = std::exp(-u * u);
         const double dust = fbm(x / 22.0, y / 22.0, 61, 6);
         const double nebula = fbm(x / 45.0 + 3, y / 45.0, 62, 5);
-        s = add(s, scale(rgb(0x3050B0), 0.55 * band * smoothstep(0.3, 0.8, dust)));
-        s = add(s, scale(rgb(0xB0408F), 0.55 * smoothstep(0.5, 0.85, nebula)));
+        s = add(s, scale(rgb(0x3060C0), 0.6 * band * smoothstep(0.3, 0.8, dust)));
+        s = add(s, scale(rgb(0xA04090), 0.4 * smoothstep(0.55, 0.85, nebula)));
         s = add(s, scale(rgb(0x2AA0B8), 0.30 * smoothstep(0.55, 0.9, 1 - nebula) * band));
         // Dark lanes of dust across the band.
         s = scale(s, 1 - 0.45 * band * smoothstep(0.55, 0.75, fbm(x / 12.0, y / 12.0, 63, 4)));

@@ -100,7 +100,7 @@ QImage tornWings()
     });
     ButterflyStyle bf;
     bf.seed = 82;
-    bf.tear = 0.75;
+    bf.tear = 0.85;
     bf.spread = 0.93;
     bf.colours.wing = rgb(0xCDB95E);
     bf.colours.wingInner = rgb(0xE2D28C);
@@ -135,21 +135,21 @@ QImage tornWings()
         drawSwallowtail(p, centre, 42, 12, bf);
         // A torn-off piece of wing lying on the leaf.
         QPainterPath piece;
-        piece.moveTo(99, 147);
-        piece.lineTo(106, 140.5);
-        piece.quadTo(112, 142, 114, 147);
-        piece.lineTo(110, 149);
-        piece.lineTo(112, 153);
-        piece.lineTo(104, 155);
+        piece.moveTo(100, 150);
+        piece.lineTo(105.5, 141);
+        piece.quadTo(109, 139.5, 110, 142.5);
+        piece.quadTo(113.5, 142.5, 113, 146.5);
+        piece.lineTo(108, 149);
+        piece.lineTo(109.5, 152.5);
         piece.closeSubpath();
         p.save();
         p.setClipPath(piece);
         p.fillPath(piece, qcolor(bf.colours.wing));
-        p.setPen(QPen(qcolor(bf.colours.ink), 4.5));
-        p.drawLine(QPointF(108, 138), QPointF(116, 156));
+        p.setPen(QPen(qcolor(bf.colours.ink), 3.0));
+        p.drawLine(QPointF(104, 139), QPointF(116, 146));
         p.setPen(Qt::NoPen);
         p.setBrush(qcolor(bf.colours.blue));
-        p.drawEllipse(QPointF(110.5, 148), 1.1, 0.9);
+        p.drawEllipse(QPointF(108.5, 143.8), 0.9, 0.7);
         p.restore();
         p.setPen(QPen(qcolor(bf.colours.ink), 0.4));
         p.setBrush(Qt::NoBrush);
@@ -269,8 +269,8 @@ QImage greyAsh()
         crack(QPointF(152, 40), 2.6, 1.1, 14);
         crack(QPointF(20, -2), 1.2, 0.9, 10);
         crack(QPointF(130, 202), -1.9, 1.0, 10);
-        drawSwallowtailShadow(p, centre, 42, 24, bf, QPointF(3, 4), QColor(20, 20, 20, 25));
-        drawSwallowtail(p, centre, 42, 24, bf);
+        drawSwallowtailShadow(p, centre, 46, 24, bf, QPointF(3, 4), QColor(20, 20, 20, 25));
+        drawSwallowtail(p, centre, 46, 24, bf);
         // Ash drifting down.
         p.setPen(Qt::NoPen);
         for (int i = 0; i < 140; ++i) {
@@ -300,7 +300,7 @@ QImage gentleLight()
     Canvas c;
     const QPointF centre(75, 92);
     c.shade([&](double x, double y) {
-        Rgb s = gradient({{0, rgb(0xFCE6EC)}, {0.5, rgb(0xF2CFE0)}, {1, rgb(0xE2D2F2)}}, y / 200.0);
+        Rgb s = gradient({{0, rgb(0xFADCE8)}, {0.5, rgb(0xEFC4DC)}, {1, rgb(0xDCC8F0)}}, y / 200.0);
         // Soft rays from above.
         const double a = std::atan2(y + 40, x - 75);
         const double ray = std::pow(0.5 + 0.5 * std::sin(a * 30), 4);
@@ -358,6 +358,21 @@ QImage gentleLight()
             p.setPen(Qt::NoPen);
             p.setBrush(QColor(255, 255, 255, 230));
             p.drawEllipse(drops[i] + QPointF(-sizes[i] * 0.3, sizes[i] * 1.6), sizes[i] * 0.22, sizes[i] * 0.3);
+        }
+        // Pale petals drifting down.
+        for (int i = 0; i < 9; ++i) {
+            const QPointF at(rng.range(8, 142), rng.range(10, 190));
+            p.save();
+            p.translate(at);
+            p.rotate(rng.range(0, 360));
+            p.setPen(Qt::NoPen);
+            p.setBrush(qcolor(mix(rgb(0xF8B8CC), rgb(0xFFFFFF), rng.uniform() * 0.5), 0.8));
+            QPainterPath petal;
+            petal.moveTo(0, -2.6);
+            petal.quadTo(2.2, -0.5, 0, 2.6);
+            petal.quadTo(-2.2, -0.5, 0, -2.6);
+            p.drawPath(petal);
+            p.restore();
         }
         // Small sparkles.
         for (int i = 0; i < 12; ++i) {

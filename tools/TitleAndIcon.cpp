@@ -117,7 +117,7 @@ QImage titlePicture()
                 p.fillPath(star, gold);
             }
         }
-        centredText(p, QStringLiteral("ぽろねか"), 36, 13, qcolor(rgb(0x5E4E86)), 3);
+        centredText(p, QStringLiteral("ぽろねか"), 45, 13, qcolor(rgb(0x5E4E86)), 3);
         centredText(p, QStringLiteral("ＶＥＬＭ３"), 160, 21, navy, 1);
         p.setPen(QPen(gold, 0.6));
         p.drawLine(QPointF(Centre - 36, 166), QPointF(Centre + 36, 166));
@@ -140,7 +140,7 @@ const std::vector<uint32_t>& iconPalette()
     // Index 0 is black: transparent pixels are written as black under a set mask bit.
     static const std::vector<uint32_t> palette = {
         0x000000, 0x1E2E5A, 0x2F6FC8, 0x5A9BE6, 0x94C6F2, 0xD2E8FA, 0xFFFFFF, 0xF4CF3A,
-        0xFFEE96, 0xC08E28, 0x7A5C18, 0x3A2C14, 0xE04A2A, 0x3E74F0, 0x5AA050, 0x2E6A3A,
+        0xFFEE96, 0xC08E28, 0x7A5C18, 0x3A2C14, 0xE04A2A, 0xF08C30, 0x6A7A9A, 0xA8B490,
     };
     return palette;
 }
@@ -168,8 +168,6 @@ QImage iconPicture()
         p.drawEllipse(QPointF(7, 8), 4, 2.6);
         p.drawEllipse(QPointF(10.5, 7), 3.6, 3.2);
         p.drawEllipse(QPointF(13.5, 8.5), 3, 2.2);
-        p.setBrush(QColor(0x5AA050));
-        p.drawEllipse(QPointF(16, 40), 26, 12);
         p.setClipping(false);
         p.setPen(QPen(QColor(0x1E2E5A), 1));
         p.setBrush(Qt::NoBrush);

@@ -22,6 +22,14 @@ struct Picture {
     QImage image;
 };
 
+// "a" and 3 give "a3". (Built by appending: g++ 12 warns falsely on "a" + std::string.)
+std::string numbered(char letter, int i)
+{
+    std::string name(1, letter);
+    name += char('0' + i);
+    return name;
+}
+
 void makeFolder(const QString& path)
 {
     if (!QDir().mkpath(path))
@@ -70,18 +78,16 @@ void writePreviews(const std::vector<Picture>& pictures, const QString& folder)
         savePng(sideBySide(p.image, zoomed(p.image)), base + "-zoom.png");
     }
     savePng(enlarged(sideBySide(find("title"), find("title")), 2), folder + "/title-title.png");
-    for (int i = 1; i <= 5; ++i) {
-        const std::string n = std::to_string(i);
-        savePng(enlarged(sideBySide(find("a" + n), find("b" + n)), 2),
-                folder + QString::fromStdString("/a" + n + "-b" + n + ".png"));
-    }
+    for (int i = 1; i <= 5; ++i)
+        savePng(enlarged(sideBySide(find(numbered('a', i)), find(numbered('b', i))), 2),
+                folder + "/" + QString::fromStdString(numbered('a', i)) + "-" + QString::fromStdString(numbered('b', i))
+                    + ".png");
     QImage sheet(150 * 6, 400, QImage::Format_RGB32);
     sheet.fill(Qt::black);
     QPainter p(&sheet);
     for (int i = 0; i < 6; ++i) {
-        const std::string n = std::to_string(i);
-        p.drawImage(150 * i, 0, i == 0 ? find("title") : find("a" + n));
-        p.drawImage(150 * i, 200, i == 0 ? find("title") : find("b" + n));
+        p.drawImage(150 * i, 0, i == 0 ? find("title") : find(numbered('a', i)));
+        p.drawImage(150 * i, 200, i == 0 ? find("title") : find(numbered('b', i)));
     }
     p.end();
     savePng(sheet, folder + "/sheet.png");
@@ -95,9 +101,9 @@ void run(const QString& assets, const QString& preview)
     std::vector<Picture> pictures;
     pictures.push_back({"title", art::titlePicture()});
     for (int i = 1; i <= 5; ++i)
-        pictures.push_back({"a" + std::to_string(i), art::skyPicture(i)});
+        pictures.push_back({numbered('a', i), art::skyPicture(i)});
     for (int i = 1; i <= 5; ++i)
-        pictures.push_back({"b" + std::to_string(i), art::swallowtailPicture(i)});
+        pictures.push_back({numbered('b', i), art::swallowtailPicture(i)});
 
     makeFolder(assets + "/cg");
     makeFolder(assets + "/dat");

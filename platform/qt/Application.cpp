@@ -1,5 +1,6 @@
 // The application object: start-up, the event loop, termination and the error guard.
 #include <QApplication>
+#include <QEventLoop>
 #include <QFile>
 #include <QIcon>
 #include <cstdio>
@@ -17,6 +18,11 @@ namespace {
 std::string& exeNameOverride() {
     static std::string path;
     return path;
+}
+
+QEventLoop*& mainLoop() {
+    static QEventLoop* loop = nullptr;
+    return loop;
 }
 
 QIcon programIcon() {
@@ -73,7 +79,14 @@ int TApplication::Run() {
             w->activateWindow();
         }
     }
-    if (!terminated_) code = QApplication::exec();
+    if (!terminated_) {
+        // A loop of our own: Terminate ends this one only, so a box still open when it is
+        // asked keeps working, and no quit is left pending for later loops.
+        QEventLoop loop;
+        mainLoop() = &loop;
+        code = loop.exec();
+        mainLoop() = nullptr;
+    }
     if (mainForm_ && mainForm_->Impl()->widget()) mainForm_->Impl()->widget()->hide();
     return code;
 }
@@ -81,7 +94,7 @@ int TApplication::Run() {
 void TApplication::Terminate() {
     terminated_ = true;
     // Leaves the loop at its next turn; the handler that asked runs on to its end first.
-    if (qApp) QCoreApplication::exit(0);
+    if (mainLoop()) mainLoop()->exit(0);
 }
 
 std::string TApplication::ExeName() const {

@@ -118,6 +118,9 @@ public:
                               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
         dialog.setWindowTitle(QString::fromStdString(box.Caption));
         dialog.setWindowModality(Qt::ApplicationModal);
+        QFont font = dialog.font();
+        font.setFamilies(japaneseFamilies(font.family().toStdString()));
+        dialog.setFont(font);
 
         auto* grid = new QGridLayout(&dialog);
         grid->setSizeConstraint(QLayout::SetFixedSize);

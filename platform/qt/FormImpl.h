@@ -1,12 +1,18 @@
 #pragma once
 // The Qt side of a form: its top-level widget and the controls it owns.
+#include <QStringList>
 #include <QWidget>
+#include <string>
 #include <vector>
 
 #include "platform/Forms.h"
 
 class TBitBtn;
 class ImageWidget;
+
+// The face asked for first, then Japanese faces a Linux desktop is likely to have,
+// so Japanese text never shows as empty boxes.
+QStringList japaneseFamilies(const std::string& face);
 
 class FormWidget : public QWidget {
 public:

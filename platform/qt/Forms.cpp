@@ -13,9 +13,13 @@
 #include "platform/qt/FormImpl.h"
 
 namespace {
-// The face asked for first, then Japanese faces a Linux desktop is likely to have,
-// so Japanese captions never show as empty boxes.
-QStringList fontFamilies(const std::string& face) {
+QScreen* screenFor(const QWidget* widget) {
+    if (widget && widget->screen()) return widget->screen();
+    return QGuiApplication::primaryScreen();
+}
+}  // namespace
+
+QStringList japaneseFamilies(const std::string& face) {
     QStringList families;
     if (!face.empty()) families << QString::fromStdString(face);
     families << QStringLiteral("IPAPGothic") << QStringLiteral("IPAGothic") << QStringLiteral("IPAexGothic")
@@ -24,12 +28,6 @@ QStringList fontFamilies(const std::string& face) {
              << QStringLiteral("Source Han Sans JP") << QStringLiteral("Droid Sans Japanese");
     return families;
 }
-
-QScreen* screenFor(const QWidget* widget) {
-    if (widget && widget->screen()) return widget->screen();
-    return QGuiApplication::primaryScreen();
-}
-}  // namespace
 
 void FormWidget::closeEvent(QCloseEvent* event) {
     event->ignore();
@@ -195,7 +193,7 @@ std::string TForm::Caption() const { return impl_->widget()->windowTitle().toStd
 
 void TForm::ApplyFont() {
     QFont font;
-    font.setFamilies(fontFamilies(Font.Name));
+    font.setFamilies(japaneseFamilies(Font.Name));
     font.setPixelSize(std::max(1, Font.PixelHeight()));
     font.setBold(Font.Style & fsBold);
     font.setItalic(Font.Style & fsItalic);

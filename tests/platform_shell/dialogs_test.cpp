@@ -87,8 +87,9 @@ TEST_F(RealBoxes, ConfirmationBoxShowsYesThenNoWithYesDefaultAndFocused) {
 TEST_F(RealBoxes, MessageBoxHasTheTitleOneOkAndNoIconCentredAndModal) {
     QString caption;
     std::vector<QString> captions;
-    bool hasIcon = true, appModal = false, centred = false;
+    bool hasIcon = true, appModal = false, centred = false, japanese = false;
     whenBoxOpens([&](QDialog* box) {
+        japanese = box->findChild<QLabel*>("text")->font().families().contains("IPAPGothic");
         caption = box->windowTitle();
         hasIcon = box->findChild<QLabel*>("icon") != nullptr;
         for (QPushButton* b : buttonsLeftToRight(box)) captions.push_back(b->text());
@@ -106,6 +107,7 @@ TEST_F(RealBoxes, MessageBoxHasTheTitleOneOkAndNoIconCentredAndModal) {
     EXPECT_EQ(captions[0].toStdString(), "OK");
     EXPECT_TRUE(appModal);
     EXPECT_TRUE(centred);
+    EXPECT_TRUE(japanese) << "the box falls back to a Japanese face";
 }
 
 TEST_F(RealBoxes, ErrorBoxHasTheTitleAnErrorIconAndOneOk) {

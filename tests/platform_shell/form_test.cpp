@@ -195,17 +195,64 @@ TEST_F(Closing, CloseRequestsWhileABoxIsOpenAreNotHandled) {
     EXPECT_FALSE(Application->Terminated());
 }
 
+TEST_F(Closing, BoxesStillWorkAfterTheApplicationWasToldToEnd) {
+    form.Close();
+    ASSERT_TRUE(Application->Terminated());
+    bool answered = false;
+    whenBoxOpens([&](QDialog* box) {
+        answered = true;
+        box->done(mrYes);
+    });
+    EXPECT_EQ(MessageDlg("アゲハ「どうして？」", mtConfirmation, mbYes | mbNo, 0), mrYes);
+    EXPECT_TRUE(answered);
+}
+
 TEST_F(Closing, TheRestOfTheHandlerThatAskedRunsBeforeTheLoopEnds) {
     std::vector<std::string> steps;
     form.buttons[0]->OnClick = [&](TObject*) {
         form.Close();
+        // A box after the close still opens and is answered inside the ending loop.
+        whenBoxOpens([&](QDialog* box) {
+            steps.push_back("box");
+            box->done(mrOk);
+        });
+        ShowMessage("a last line");
         steps.push_back("after close");
     };
     form.OnClose = [&](TObject*, TCloseAction&) { steps.push_back("close"); };
     QTimer::singleShot(0, [&] { form.buttons[0]->Click(); });
-    const int code = QApplication::exec();
+    const int code = Application->Run();
     EXPECT_EQ(code, 0);
-    EXPECT_EQ(steps, (std::vector<std::string>{"close", "after close"}));
+    EXPECT_EQ(steps, (std::vector<std::string>{"close", "box", "after close"}));
+}
+
+// Counts the paint events a widget receives.
+struct PaintCounter : QObject {
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+
+TEST_F(Form, UpdateRepaintsAChangedPictureAtOnceAndOnlyThen) {
+    TImage* image = new TImage(&form);
+    image->SetBounds(0, 0, 20, 20);
+    showForm();
+    QWidget* view = image->Impl()->widget;
+    QCoreApplication::processEvents();
+    PaintCounter counter;
+    view->installEventFilter(&counter);
+    form.Update();
+    EXPECT_EQ(counter.paints, 0) << "nothing changed, nothing to paint";
+    image->Bitmap().Data().image = QImage(20, 20, QImage::Format_RGB32);
+    image->Bitmap().Changed();
+    EXPECT_EQ(counter.paints, 0) << "a change alone waits for the loop";
+    form.Update();
+    EXPECT_EQ(counter.paints, 1);
+    form.Update();
+    EXPECT_EQ(counter.paints, 1);
+    view->removeEventFilter(&counter);
 }
 
 TEST(ImageView, ShowsTheBitmapAtItsOwnSizeFromTheTopLeftClippedAndUnsmoothed) {

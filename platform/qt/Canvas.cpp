@@ -1,0 +1,178 @@
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QString>
+#include <QStringList>
+#include <algorithm>
+
+#include "platform/Graphics.h"
+#include "platform/qt/BitmapData.h"
+
+namespace {
+
+QRgb toRgb(TColor c) { return qRgb(GetRValue(c), GetGValue(c), GetBValue(c)); }
+TColor fromRgb(QRgb c) { return RGBColor(uint8_t(qRed(c)), uint8_t(qGreen(c)), uint8_t(qBlue(c))); }
+
+// Fills [left, right) x [top, bottom), clipped to the image.
+void fill(QImage& image, int64_t left, int64_t top, int64_t right, int64_t bottom, QRgb colour) {
+    left = std::max<int64_t>(left, 0);
+    top = std::max<int64_t>(top, 0);
+    right = std::min<int64_t>(right, image.width());
+    bottom = std::min<int64_t>(bottom, image.height());
+    if (left >= right || top >= bottom) return;
+    for (int64_t y = top; y < bottom; ++y) {
+        QRgb* row = reinterpret_cast<QRgb*>(image.scanLine(int(y)));
+        std::fill(row + left, row + right, colour);
+    }
+}
+
+// The face asked for first, then the Japanese faces a Linux desktop is likely to have,
+// so Japanese text never comes out as empty boxes.
+QFont qtFont(const TFont& f) {
+    QFont font;
+    font.setFamilies({QString::fromStdString(f.Name), QStringLiteral("IPAPGothic"), QStringLiteral("IPAGothic"),
+                      QStringLiteral("Noto Sans CJK JP"), QStringLiteral("TakaoPGothic"),
+                      QStringLiteral("VL PGothic"), QStringLiteral("Droid Sans Japanese")});
+    // A pixel size Qt can lay out without overflowing its fixed-point text metrics.
+    font.setPixelSize(std::clamp(f.PixelHeight(), 1, 2048));
+    font.setBold(f.Style & fsBold);
+    font.setItalic(f.Style & fsItalic);
+    font.setUnderline(f.Style & fsUnderline);
+    font.setStrikeOut(f.Style & fsStrikeOut);
+    font.setKerning(false);
+    // Crisp unsmoothed glyphs, as the piece's bitmap text looked on the desktop it was made for.
+    font.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::PreferMatch));
+    return font;
+}
+
+}  // namespace
+
+TCanvas::TCanvas() : data_(std::make_unique<BitmapData>()) {}
+TCanvas::~TCanvas() = default;
+
+BitmapData& TCanvas::Data() { return *data_; }
+const BitmapData& TCanvas::Data() const { return *data_; }
+
+void TCanvas::SetOnChange(void (*callback)(void*), void* context) {
+    onChange_ = callback;
+    onChangeContext_ = context;
+}
+
+void TCanvas::Changed() {
+    if (onChange_) onChange_(onChangeContext_);
+}
+
+int TCanvas::Width() const { return data_->image.width(); }
+int TCanvas::Height() const { return data_->image.height(); }
+bool TCanvas::Empty() const { return data_->image.isNull(); }
+
+void TCanvas::SetSize(int width, int height) {
+    if (width <= 0 || height <= 0) {
+        data_->image = QImage();
+    } else {
+        data_->image = QImage(width, height, QImage::Format_RGB32);
+        data_->image.fill(toRgb(clWhite));
+    }
+    Changed();
+}
+
+TColor TCanvas::Pixel(int x, int y) const {
+    const QImage& image = data_->image;
+    if (x < 0 || y < 0 || x >= image.width() || y >= image.height()) return clBlack;
+    return fromRgb(reinterpret_cast<const QRgb*>(image.constScanLine(y))[x]);
+}
+
+void TCanvas::SetPixel(int x, int y, TColor color) {
+    QImage& image = data_->image;
+    if (x >= 0 && y >= 0 && x < image.width() && y < image.height())
+        reinterpret_cast<QRgb*>(image.scanLine(y))[x] = toRgb(color);
+    Changed();
+}
+
+void TCanvas::Rectangle(int left, int top, int right, int bottom) {
+    int64_t l = std::min(left, right), r = std::max(left, right);
+    int64_t t = std::min(top, bottom), b = std::max(top, bottom);
+    QImage& image = data_->image;
+    if (r > l && b > t && !image.isNull()) {
+        // The pen runs along the outermost pixels of the rectangle, the brush fills inside it.
+        const QRgb pen = toRgb(Pen.Color);
+        if (Brush.Style == bsSolid) fill(image, l + 1, t + 1, r - 1, b - 1, toRgb(Brush.Color));
+        fill(image, l, t, r, t + 1, pen);
+        fill(image, l, b - 1, r, b, pen);
+        fill(image, l, t, l + 1, b, pen);
+        fill(image, r - 1, t, r, b, pen);
+    }
+    Changed();
+}
+
+void TCanvas::CopyRect(const TRect& dest, TCanvas& source, const TRect& srcRect) {
+    // A copy of the source keeps a copy onto the same canvas reading the pixels as they were.
+    const QImage src = source.Data().image;
+    QImage& dst = data_->image;
+    const int64_t dw = int64_t(dest.Right) - dest.Left, dh = int64_t(dest.Bottom) - dest.Top;
+    const int64_t sw = int64_t(srcRect.Right) - srcRect.Left, sh = int64_t(srcRect.Bottom) - srcRect.Top;
+    if (dw == 0 || dh == 0 || sw == 0 || sh == 0 || dst.isNull()) {
+        Changed();
+        return;
+    }
+    // Rectangles given right-to-left or bottom-to-top mirror the copy, as StretchBlt does.
+    const bool mirrorX = (dw < 0) != (sw < 0), mirrorY = (dh < 0) != (sh < 0);
+    const int64_t adw = std::abs(dw), adh = std::abs(dh), asw = std::abs(sw), ash = std::abs(sh);
+    const int64_t destLeft = std::min<int64_t>(dest.Left, dest.Right), destTop = std::min<int64_t>(dest.Top, dest.Bottom);
+    const int64_t srcLeft = std::min<int64_t>(srcRect.Left, srcRect.Right), srcTop = std::min<int64_t>(srcRect.Top, srcRect.Bottom);
+
+    const int64_t x0 = std::max<int64_t>(destLeft, 0), x1 = std::min<int64_t>(destLeft + adw, dst.width());
+    const int64_t y0 = std::max<int64_t>(destTop, 0), y1 = std::min<int64_t>(destTop + adh, dst.height());
+    if (x0 >= x1 || y0 >= y1) {
+        Changed();
+        return;
+    }
+    // Each destination pixel takes the source pixel under its centre:
+    // floor((i + 1/2) * source size / destination size), in integers.
+    auto sourceIndex = [](int64_t i, int64_t destSize, int64_t srcSize, bool mirror) {
+        const int64_t j = int64_t((__int128(2 * i + 1) * srcSize) / (__int128(2) * destSize));
+        return mirror ? srcSize - 1 - j : j;
+    };
+    std::vector<int64_t> columns(size_t(x1 - x0));
+    for (int64_t x = x0; x < x1; ++x) columns[size_t(x - x0)] = srcLeft + sourceIndex(x - destLeft, adw, asw, mirrorX);
+    const QRgb black = toRgb(clBlack);
+    for (int64_t y = y0; y < y1; ++y) {
+        const int64_t sy = srcTop + sourceIndex(y - destTop, adh, ash, mirrorY);
+        QRgb* out = reinterpret_cast<QRgb*>(dst.scanLine(int(y))) + x0;
+        if (sy < 0 || sy >= src.height()) {
+            std::fill(out, out + (x1 - x0), black);
+            continue;
+        }
+        const QRgb* in = reinterpret_cast<const QRgb*>(src.constScanLine(int(sy)));
+        for (size_t i = 0; i < columns.size(); ++i) {
+            const int64_t sx = columns[i];
+            out[i] = sx >= 0 && sx < src.width() ? in[sx] : black;
+        }
+    }
+    Changed();
+}
+
+TRect TCanvas::TextExtent(const std::string& text) {
+    const QFontMetrics metrics(qtFont(Font));
+    return Rect(0, 0, metrics.horizontalAdvance(QString::fromUtf8(text.data(), qsizetype(text.size()))),
+                metrics.height());
+}
+
+void TCanvas::TextOut(int x, int y, const std::string& text) {
+    QImage& image = data_->image;
+    const QFont font = qtFont(Font);
+    const QFontMetrics metrics(font);
+    const QString s = QString::fromUtf8(text.data(), qsizetype(text.size()));
+    const int64_t right = int64_t(x) + metrics.horizontalAdvance(s), bottom = int64_t(y) + metrics.height();
+    // Only a cell that touches the bitmap is drawn: coordinates stay small enough for Qt's text layout.
+    if (!image.isNull() && right > 0 && bottom > 0 && x < image.width() && y < image.height()) {
+        if (Brush.Style == bsSolid) fill(image, x, y, right, bottom, toRgb(Brush.Color));
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::TextAntialiasing, false);
+        painter.setClipRect(QRect(QPoint(x, y), QPoint(int(right) - 1, int(bottom) - 1)));
+        painter.setFont(font);
+        painter.setPen(QColor(toRgb(Font.Color)));
+        painter.drawText(QPoint(x, y + metrics.ascent()), s);
+    }
+    Changed();
+}

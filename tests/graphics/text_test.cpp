@@ -1,0 +1,165 @@
+// Opaque text: the cell is filled with the brush, ink stays inside it, sizes are pixels at
+// 96 per inch, and Japanese comes out as real glyphs.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "platform/Graphics.h"
+
+namespace {
+
+constexpr TColor Red = RGBColor(255, 0, 0), Blue = RGBColor(0, 0, 255);
+
+struct Ink {
+    int count = 0;
+    int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;  // inclusive bounds
+    std::vector<bool> mask;
+};
+
+// Where `colour` lies inside the rectangle.
+Ink inkOf(const TCanvas& c, const TRect& r, TColor colour) {
+    Ink ink;
+    for (int y = r.Top; y < r.Bottom; ++y)
+        for (int x = r.Left; x < r.Right; ++x) {
+            const bool on = c.Pixel(x, y) == colour;
+            ink.mask.push_back(on);
+            if (!on) continue;
+            ++ink.count;
+            ink.left = std::min(ink.left, x), ink.right = std::max(ink.right, x);
+            ink.top = std::min(ink.top, y), ink.bottom = std::max(ink.bottom, y);
+        }
+    return ink;
+}
+
+// A red bitmap with one text drawn black on white at (x, y); returns the cell drawn.
+TRect drawOnRed(TCanvas& c, int w, int h, int x, int y, const std::string& text, int points, TFontStyles style = fsNone) {
+    c.SetSize(w, h);
+    c.Pen.Color = Red;
+    c.Brush.Color = Red;
+    c.Rectangle(0, 0, w, h);
+    c.Brush.Color = clWhite;
+    c.Font.Color = clBlack;
+    c.Font.Size = points;
+    c.Font.Style = style;
+    const TRect extent = c.TextExtent(text);
+    c.TextOut(x, y, text);
+    return Rect(x, y, x + extent.Width(), y + extent.Height());
+}
+
+}  // namespace
+
+TEST(CanvasText, CellIsFilledWithTheBrushAndInkStaysInsideIt) {
+    for (const char* text : {" LOVE ", "好き？好き？", "LOVE LOVE", " ダイスキ････"}) {
+        for (TFontStyles style : {TFontStyles(fsNone), TFontStyles(fsBold | fsItalic)}) {
+            SCOPED_TRACE(std::string(text) + (style ? " bold italic" : ""));
+            TCanvas c;
+            const TRect cell = drawOnRed(c, 320, 60, 7, 9, text, 14, style);
+            ASSERT_GT(cell.Width(), 0);
+            int ink = 0;
+            for (int y = 0; y < 60; ++y)
+                for (int x = 0; x < 320; ++x) {
+                    const bool inside = x >= cell.Left && x < cell.Right && y >= cell.Top && y < cell.Bottom;
+                    const TColor p = c.Pixel(x, y);
+                    if (!inside) {
+                        ASSERT_EQ(p, Red) << "outside the cell at " << x << "," << y;
+                    } else {
+                        // Unsmoothed text: only the brush and the font colour, no blended edges.
+                        ASSERT_TRUE(p == clWhite || p == clBlack) << std::hex << p << " at " << std::dec << x << "," << y;
+                        ink += p == clBlack;
+                    }
+                }
+            EXPECT_GT(ink, 20);
+        }
+    }
+}
+
+TEST(CanvasText, SizesArePixelsAt96PerInch) {
+    TFont f;
+    f.Size = 14;
+    EXPECT_EQ(f.PixelHeight(), 19);
+    f.Size = 20;
+    EXPECT_EQ(f.PixelHeight(), 27);
+    f.Height = -12;
+    EXPECT_EQ(f.PixelHeight(), 12);
+
+    // A full-width character's ink spans most of the em: about 19 pixels at 14 points, 27 at 20.
+    for (auto [points, em] : {std::pair{14, 19}, std::pair{20, 27}}) {
+        TCanvas c;
+        const TRect cell = drawOnRed(c, 200, 80, 0, 0, "口", points);
+        EXPECT_GE(cell.Height(), em);
+        EXPECT_LE(cell.Height(), em * 3 / 2);
+        const Ink ink = inkOf(c, cell, clBlack);
+        EXPECT_GE(ink.bottom - ink.top + 1, em * 7 / 10) << points << " pt";
+        EXPECT_LE(ink.bottom - ink.top + 1, em) << points << " pt";
+        EXPECT_GE(cell.Width(), em * 8 / 10);
+        EXPECT_LE(cell.Width(), em * 12 / 10);
+    }
+}
+
+TEST(CanvasText, LeadingAndTrailingBlanksWidenTheCell) {
+    TCanvas c;
+    c.Font.Size = 14;
+    const int bare = c.TextExtent("LOVE").Width(), padded = c.TextExtent("   LOVE   ").Width();
+    const int blank = c.TextExtent(" ").Width();
+    EXPECT_GT(blank, 0);
+    EXPECT_EQ(padded, bare + 6 * blank);
+
+    const TRect cell = drawOnRed(c, 300, 40, 10, 5, "   LOVE   ", 14);
+    const Ink ink = inkOf(c, cell, clBlack);
+    EXPECT_GE(ink.left, cell.Left + 3 * blank - 1);
+    EXPECT_LE(ink.right, cell.Right - 3 * blank);
+    EXPECT_EQ(c.Pixel(cell.Left, cell.Top + 8), clWhite);
+    EXPECT_EQ(c.Pixel(cell.Right - 1, cell.Top + 8), clWhite);
+}
+
+TEST(CanvasText, JapaneseCharactersEachDrawTheirOwnGlyph) {
+    // A face without these characters would draw the same empty box for each of them.
+    const std::vector<std::string> glyphs = {"痛", "寂", "好", "き", "キ", "ラ", "イ", "ダ", "ス", "君", "の",
+                                             "こ", "と", "？", "Ｖ", "Ｅ", "Ｌ", "Ｍ", "Ｏ", "し", "い"};
+    std::set<std::vector<bool>> shapes;
+    for (const std::string& g : glyphs) {
+        TCanvas c;
+        const TRect cell = drawOnRed(c, 60, 40, 0, 0, g, 14);
+        const Ink ink = inkOf(c, Rect(0, 0, 30, 30), clBlack);
+        EXPECT_GT(ink.count, 3) << g;
+        EXPECT_GT(cell.Width(), 3) << g;
+        shapes.insert(ink.mask);
+    }
+    EXPECT_EQ(shapes.size(), glyphs.size());
+}
+
+TEST(CanvasText, ColoursAndBoldComeFromTheCanvasSettings) {
+    TCanvas c;
+    c.SetSize(300, 50);
+    c.Brush.Color = clBlack;
+    c.Font.Color = Blue;
+    c.Font.Size = 20;
+    c.Font.Style = fsBold | fsItalic;
+    c.TextOut(30, 10, "by poroneka");
+    const TRect e = c.TextExtent("by poroneka");
+    const Ink blue = inkOf(c, Rect(30, 10, 30 + e.Width(), 10 + e.Height()), Blue);
+    const Ink black = inkOf(c, Rect(30, 10, 30 + e.Width(), 10 + e.Height()), clBlack);
+    EXPECT_GT(blue.count, 50);
+    EXPECT_EQ(blue.count + black.count, e.Width() * e.Height());
+    EXPECT_EQ(c.Pixel(29, 10), clWhite);
+
+    TCanvas plain, bold;
+    drawOnRed(plain, 200, 40, 0, 0, "LOVE", 14);
+    drawOnRed(bold, 200, 40, 0, 0, "LOVE", 14, fsBold);
+    EXPECT_GT(inkOf(bold, Rect(0, 0, 200, 40), clBlack).count, inkOf(plain, Rect(0, 0, 200, 40), clBlack).count);
+}
+
+TEST(CanvasText, TextPartlyOrWhollyOutsideTheBitmapIsClipped) {
+    TCanvas c;
+    const TRect cell = drawOnRed(c, 40, 20, -15, -8, "LOVE LOVE", 14);
+    ASSERT_GT(cell.Right, 0);
+    ASSERT_GT(cell.Bottom, 0);
+    EXPECT_NE(c.Pixel(0, 0), Red);  // the part of the cell inside the bitmap is drawn
+    EXPECT_EQ(c.Pixel(std::min(cell.Right, 39), std::min(cell.Bottom, 19)), cell.Right < 40 && cell.Bottom < 20 ? Red : c.Pixel(39, 19));
+    for (auto [x, y] : {std::pair{100000, 5}, std::pair{5, 100000}, std::pair{-100000, 5}, std::pair{-2147483647, -2147483647},
+                        std::pair{2147483647, 2147483647}}) {
+        TCanvas d;
+        drawOnRed(d, 10, 10, x, y, "LOVE", 14);
+        EXPECT_EQ(d.Pixel(5, 5), Red);
+    }
+}
