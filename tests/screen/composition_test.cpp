@@ -35,6 +35,9 @@ TEST_F(CompositionTest, PlainFrameCopiesEachBackPictureOntoItsHalf) {
 struct ZoomCase {
     int32_t side, b, r, t, l;
 };
+std::ostream& operator<<(std::ostream& o, const ZoomCase& z) {
+    return o << "side " << z.side << ", b " << z.b << ", r " << z.r << ", t " << z.t << ", l " << z.l;
+}
 
 class ZoomTest : public CompositionTest, public ::testing::WithParamInterface<ZoomCase> {};
 
@@ -84,6 +87,7 @@ struct KeptCase {
     int32_t side;
     bool reaction;  // a white frame with an overlay text, else the black frame with the credit line
 };
+std::ostream& operator<<(std::ostream& o, const KeptCase& c) { return o << c.name; }
 
 class KeptHalfTest : public CompositionTest, public ::testing::WithParamInterface<KeptCase> {};
 
@@ -97,7 +101,9 @@ TEST_P(KeptHalfTest, HalfNotZoomedKeepsTheBlankFrameAndItsText) {
     tick();
     const TRect kept = c.side == 0 ? Right : Left;
     const TColor background = c.reaction ? clWhite : clBlack;
-    if (c.reaction || c.side == 1) ASSERT_NE(firstNot(kept, background), "") << "the kept half should carry some text";
+    if (c.reaction || c.side == 1) {
+        ASSERT_NE(firstNot(kept, background), "") << "the kept half should carry some text";
+    }
     const std::vector<TColor> before = snapshot(kept);
 
     ReactionTicks = 0;

@@ -70,6 +70,7 @@ struct ReloadFailure {
     const char* file;    // under cg/
     bool garbage;        // there but not a bitmap, else missing
 };
+std::ostream& operator<<(std::ostream& o, const ReloadFailure& f) { return o << f.name; }
 
 class ReloadFailureTest : public CountdownTest, public ::testing::WithParamInterface<ReloadFailure> {};
 

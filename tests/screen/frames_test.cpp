@@ -5,8 +5,6 @@
 
 #include "ScreenFixture.h"
 
-using ::testing::ElementsAreArray;
-
 class FramesTest : public ScreenFixture {};
 
 TEST_F(FramesTest, FramesAlternateStrictlyAcrossTheWrapAt99) {
@@ -37,6 +35,7 @@ struct BlankCase {
     TColor fill;
     int32_t ticksAfter;
 };
+std::ostream& operator<<(std::ostream& o, const BlankCase& c) { return o << "ReactionTicks " << c.reactionTicks; }
 
 class BlankColourTest : public FramesTest, public ::testing::WithParamInterface<BlankCase> {};
 
@@ -69,6 +68,7 @@ public:
 
 TEST_F(FramesTest, BlankFrameIsShownBeforeTheTickGoesOn) {
     CreditHidden = 1;
+    form->Timer1->SetEnabled(false);  // only our ticks, while the loop runs below
     form->Show();
     tick();  // a picture frame, so the screen picture exists
     for (int i = 0; i < 5; ++i) QApplication::processEvents();
@@ -87,6 +87,7 @@ struct DrawCase {
     std::vector<int32_t> script;
     std::vector<int32_t> bounds;
 };
+std::ostream& operator<<(std::ostream& o, const DrawCase& c) { return o << c.name; }
 
 class DrawOrderTest : public FramesTest, public ::testing::WithParamInterface<DrawCase> {};
 
@@ -97,7 +98,7 @@ TEST_P(DrawOrderTest, DrawsInOrderWithTheirBounds) {
     ReactionTicks = c.reactionTicks;
     for (int32_t v : c.script) random.values.push_back(v);
     tick();
-    EXPECT_THAT(random.bounds, ElementsAreArray(c.bounds));
+    EXPECT_EQ(random.bounds, c.bounds);
     EXPECT_TRUE(random.values.empty()) << "not every scripted value was drawn";
 }
 

@@ -49,6 +49,7 @@ struct OverlayCase {
     std::string text;
     std::vector<Position> at;
 };
+std::ostream& operator<<(std::ostream& o, const OverlayCase& c) { return o << "k " << c.k << " \"" << c.text << "\""; }
 
 class OverlayTest : public TextTest, public ::testing::WithParamInterface<OverlayCase> {};
 
