@@ -75,15 +75,17 @@ void FloorFillAndCopy(benchmark::State& state) {
 class Reporter : public benchmark::ConsoleReporter {
 public:
     std::vector<std::string> order;
-    std::map<std::string, double> medianMicros;
+    std::map<std::string, double> medianMicros, medianCpuMicros;
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& r : runs) {
             if (r.error_occurred || r.run_type != Run::RT_Aggregate || r.aggregate_name != "median") continue;
             const std::string name = r.run_name.function_name;
             if (!medianMicros.count(name)) order.push_back(name);
-            medianMicros[name] = r.GetAdjustedRealTime() * benchmark::GetTimeUnitMultiplier(benchmark::kMicrosecond) /
-                                 benchmark::GetTimeUnitMultiplier(r.time_unit);
+            const double toMicros =
+                benchmark::GetTimeUnitMultiplier(benchmark::kMicrosecond) / benchmark::GetTimeUnitMultiplier(r.time_unit);
+            medianMicros[name] = r.GetAdjustedRealTime() * toMicros;
+            medianCpuMicros[name] = r.GetAdjustedCPUTime() * toMicros;
         }
     }
 };
@@ -109,7 +111,7 @@ int main(int argc, char** argv) {
 
     // Medians of nine runs each, so one slow run on a shared machine does not decide.
     auto setUp = [](benchmark::internal::Benchmark* b) {
-        b->Repetitions(9)->DisplayAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
+        b->Repetitions(9)->DisplayAggregatesOnly(true)->MinTime(0.2)->Unit(benchmark::kMicrosecond);
     };
     const std::string floorName = "floor: memset+memcpy 300x200x4";
     setUp(benchmark::RegisterBenchmark(floorName.c_str(), FloorFillAndCopy));
@@ -121,13 +123,16 @@ int main(int argc, char** argv) {
     Reporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
+    // Wall time is what the player waits; CPU time is steadier on a busy machine.
     const double floor = reporter.medianMicros.count(floorName) ? reporter.medianMicros[floorName] : 0;
-    std::printf("\n%-52s %12s %10s\n", "median of each", "us", "x floor");
+    const double floorCpu = reporter.medianCpuMicros.count(floorName) ? reporter.medianCpuMicros[floorName] : 0;
+    std::printf("\n%-52s %10s %8s %10s %8s\n", "median of 9 runs", "wall us", "x floor", "CPU us", "x floor");
     for (const std::string& name : reporter.order) {
-        const double us = reporter.medianMicros[name];
-        std::printf("%-52s %12.3f %10.1f\n", name.c_str(), us, floor > 0 ? us / floor : 0.0);
+        const double us = reporter.medianMicros[name], cpu = reporter.medianCpuMicros[name];
+        std::printf("%-52s %10.1f %8.1f %10.1f %8.1f\n", name.c_str(), us, floor > 0 ? us / floor : 0.0, cpu,
+                    floorCpu > 0 ? cpu / floorCpu : 0.0);
     }
-    std::printf("goals: a tick under 100 us and within 10x the floor (%.3f us)\n", floor);
+    std::printf("goals: a tick under 100 us and within 10x the floor\n");
 
     SetRandomSource(nullptr);
     delete Form1;
