@@ -14,6 +14,10 @@ class ImageWidget;
 // so Japanese text never shows as empty boxes.
 QStringList japaneseFamilies(const std::string& face);
 
+// Set while the desktop session asks the program to end (log-off, shutdown): a close
+// request then ends the program without running the form's close handler.
+bool& sessionEnding();
+
 class FormWidget : public QWidget {
 public:
     explicit FormWidget(TForm* owner) : owner_(owner) {}

@@ -29,8 +29,19 @@ QStringList japaneseFamilies(const std::string& face) {
     return families;
 }
 
+bool& sessionEnding() {
+    static bool ending = false;
+    return ending;
+}
+
 void FormWidget::closeEvent(QCloseEvent* event) {
     event->ignore();
+    if (sessionEnding()) {
+        // The play is neither counted nor saved when the session ends under it.
+        event->accept();
+        if (Application) Application->Terminate();
+        return;
+    }
     // While a box is open every other window is out of reach, close requests included.
     if (QApplication::activeModalWidget()) return;
     owner_->Close();
