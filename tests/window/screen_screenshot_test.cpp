@@ -1,5 +1,7 @@
 // The real window with its real timer: every grab of the picture area shows either the
 // title pictures or a black frame with the blue credit line (or, while zooming, one of each).
+// A blank frame is shown at once, before its credit line is drawn, so a grab may also catch
+// it all black.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -91,14 +93,13 @@ TEST_F(ScreenScreenshot, PictureAreaShowsTitlesOrTheCreditFrame) {
         int blue = 0;
         const Half left = classify(image, 0, title, blue);
         const Half right = classify(image, 150, title, blue);
-        if (left == Half::Other || right == Half::Other ||
-            (left == Half::BlackAndBlue && right == Half::BlackAndBlue && blue == 0)) {
+        if (left == Half::Other || right == Half::Other) {
             bad.push_back("grab " + std::to_string(grabs) + ": left " + std::to_string(int(left)) + ", right " +
                           std::to_string(int(right)) + ", blue pixels " + std::to_string(blue));
             if (bad.size() == 1) image.save(QString::fromStdString(assets.path("bad-grab.png")));
         }
         titleFrames += left == Half::Title && right == Half::Title;
-        creditFrames += left == Half::BlackAndBlue && right == Half::BlackAndBlue;
+        creditFrames += left == Half::BlackAndBlue && right == Half::BlackAndBlue && blue > 0;
         const bool enough = grabs >= 40 && titleFrames > 0 && creditFrames > 0;
         if (enough || grabs >= 150 || clock.elapsed() > 20000)
             loop.quit();
