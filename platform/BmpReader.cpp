@@ -299,7 +299,8 @@ struct FileDescriptor {
 
 DecodedBitmap LoadBmpFile(const std::string& path) {
     const std::string fileName = ResolveFileName(path);
-    FileDescriptor file{::open(fileName.c_str(), O_RDONLY | O_CLOEXEC)};
+    // Non-blocking, so a named pipe dropped in place of a picture cannot hang the open.
+    FileDescriptor file{::open(fileName.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)};
     if (file.fd < 0) {
         const int error = errno;
         if (error == ENOENT || error == ENOTDIR) cannotOpen(fileName, "the file does not exist");

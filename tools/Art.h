@@ -7,6 +7,7 @@
 #include <QPointF>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 
 namespace art {
 

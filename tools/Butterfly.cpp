@@ -110,10 +110,10 @@ void drawForewing(QPainter& p, const QPainterPath& shape, const ButterflyStyle& 
     // Bars across the leading edge.
     p.setPen(Qt::NoPen);
     p.setBrush(qcolor(c.ink));
-    const double bars[] = {0.30, 0.46, 0.60};
-    for (double b : bars) {
-        QPainterPath edge = forewing();
-        const QPointF top = edge.pointAtPercent(b * 0.42);
+    const QPainterPath outline = forewing();
+    for (double b : {0.30, 0.46, 0.60}) {
+        // The leading edge is the first 42% of the outline.
+        const QPointF top = outline.pointAtPercent(b * 0.42);
         QPolygonF bar;
         bar << top + QPointF(-0.05, -0.06) << top + QPointF(0.05, -0.08) << top + QPointF(0.07, 0.14)
             << top + QPointF(0.0, 0.15);

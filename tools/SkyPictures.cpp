@@ -78,7 +78,8 @@ QImage calmSky()
         g.setColorAt(0, qcolor(rgb(0x8CCB7E)));
         g.setColorAt(1, qcolor(rgb(0x4F9A5C)));
         p.fillPath(near, g);
-        drawFigure(p, QPointF(76, hill(76, 178, 12, 22) + 1), 19, qcolor(rgb(0x2F4E74)), Pose::LookingUp);
+        drawFigure(p, QPointF(76, hill(76, 178, 12, 22) + 1), 19, qcolor(rgb(0x2F4E74)), Pose::LookingUp,
+                   Scarf{qcolor(rgb(0xD8483A)), 1.0, 0.3});
         birds(p, {QPointF(52, 58), QPointF(61, 52), QPointF(101, 70)}, 3.2, qcolor(rgb(0x3B5C86), 0.8));
     });
     grain(c, 101, 0.018);
@@ -91,10 +92,10 @@ QImage duskSky()
     const double horizon = 152;
     c.shade([&](double x, double y) {
         Rgb s = gradient({{0, rgb(0x1E2C5C)},
-                          {0.22, rgb(0x5A4A80)},
-                          {0.42, rgb(0xD0708A)},
-                          {0.6, rgb(0xF4964E)},
-                          {0.76, rgb(0xFFD08A)}},
+                          {0.17, rgb(0x5A4A80)},
+                          {0.35, rgb(0xD0708A)},
+                          {0.55, rgb(0xF4964E)},
+                          {0.74, rgb(0xFFD08A)}},
                          y / 200.0);
         const double dx = x - 96, dy = y - horizon;
         const double glow = std::exp(-(dx * dx * 0.6 + dy * dy) / (2 * 30.0 * 30.0));
@@ -220,7 +221,8 @@ QImage stormSky()
             land.lineTo(x, 172 + 5 * std::sin(x / 23.0) + 3 * (fbm(x / 20.0, 1, 44, 3) - 0.5));
         land.lineTo(150, 200);
         p.fillPath(land, qcolor(rgb(0x140C1E)));
-        drawFigure(p, QPointF(54, 174 + 5 * std::sin(54 / 23.0)), 18, qcolor(rgb(0x0A0610)), Pose::Hunched);
+        drawFigure(p, QPointF(54, 174 + 5 * std::sin(54 / 23.0)), 18, qcolor(rgb(0x0A0610)), Pose::Hunched,
+                   Scarf{qcolor(rgb(0x0A0610)), -1.3, 0.9});
     });
     grain(c, 103, 0.03);
     vignette(c, 0.45);
@@ -232,9 +234,9 @@ QImage coldSky()
     Canvas c;
     const QPointF moon(108, 44);
     c.shade([&](double x, double y) {
-        Rgb s = gradient({{0, rgb(0x070E16)}, {0.6, rgb(0x15293A)}, {0.8, rgb(0x2A4656)}}, y / 200.0);
+        Rgb s = gradient({{0, rgb(0x0A1A26)}, {0.55, rgb(0x1E4052)}, {0.8, rgb(0x3E6A7E)}}, y / 200.0);
         const double mist = fbm(x / 50.0, y / 12.0, 51, 5);
-        s = mix(s, rgb(0x3A5A6A), 0.35 * smoothstep(0.45, 0.8, mist) * smoothstep(80, 160, y));
+        s = mix(s, rgb(0x5A8498), 0.4 * smoothstep(0.45, 0.8, mist) * smoothstep(70, 160, y));
         const double dx = x - moon.x(), dy = y - moon.y();
         const double halo = std::exp(-(dx * dx + dy * dy) / (2 * 22.0 * 22.0));
         return screen(s, scale(rgb(0x9FC8DA), 0.35 * halo));
@@ -255,8 +257,8 @@ QImage coldSky()
             field.lineTo(x, 164 + 3 * std::sin(x / 31.0 + 1) + 2 * (fbm(x / 25.0, 2, 52, 3) - 0.5));
         field.lineTo(150, 200);
         QLinearGradient g(0, 160, 0, 200);
-        g.setColorAt(0, qcolor(rgb(0x7C9AAA)));
-        g.setColorAt(1, qcolor(rgb(0x3B5464)));
+        g.setColorAt(0, qcolor(rgb(0x9CBCCA)));
+        g.setColorAt(1, qcolor(rgb(0x4E7082)));
         p.fillPath(field, g);
         // A bare tree, leaning away.
         Rng tr(53);
@@ -346,7 +348,8 @@ QImage universe()
             const double r = 24 + i * 11;
             p.drawEllipse(heart, r, r * 1.15);
         }
-        drawFigure(p, heart + QPointF(0, 14), 26, qcolor(rgb(0x1A1430)), Pose::Floating);
+        drawFigure(p, heart + QPointF(0, 14), 26, qcolor(rgb(0x1A1430)), Pose::Floating,
+                   Scarf{qcolor(rgb(0xE8704E)), 1.1, 0.8});
         // A tiny swallowtail beside him: she is part of this ending too.
         ButterflyStyle s;
         s.outline = 0.02;

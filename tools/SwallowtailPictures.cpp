@@ -300,7 +300,7 @@ QImage gentleLight()
     Canvas c;
     const QPointF centre(75, 92);
     c.shade([&](double x, double y) {
-        Rgb s = gradient({{0, rgb(0xFADCE8)}, {0.5, rgb(0xEFC4DC)}, {1, rgb(0xDCC8F0)}}, y / 200.0);
+        Rgb s = gradient({{0, rgb(0xF8D2E4)}, {0.5, rgb(0xECB8D6)}, {1, rgb(0xD8C0EE)}}, y / 200.0);
         // Soft rays from above.
         const double a = std::atan2(y + 40, x - 75);
         const double ray = std::pow(0.5 + 0.5 * std::sin(a * 30), 4);
@@ -313,12 +313,12 @@ QImage gentleLight()
     bf.tear = 0.3;
     bf.outline = 0.008;
     bf.opacity = 0.95;
-    bf.colours.wing = rgb(0xF5D97A);
-    bf.colours.wingInner = rgb(0xFFF1BE);
-    bf.colours.spot = rgb(0xFFF6D2);
-    bf.colours.blue = rgb(0x92B4F2);
-    bf.colours.red = rgb(0xF098AA);
-    bf.colours.ink = rgb(0x5E4A6E);
+    bf.colours.wing = rgb(0xF7E2A0);
+    bf.colours.wingInner = rgb(0xFFF6DC);
+    bf.colours.spot = rgb(0xFFF8E4);
+    bf.colours.blue = rgb(0x9CBCF4);
+    bf.colours.red = rgb(0xF2A2B4);
+    bf.colours.ink = rgb(0x665478);
     c.paint([&](QPainter& p) {
         // Out-of-focus lights.
         Rng rng(113);

@@ -65,7 +65,7 @@ QImage titlePicture()
     const double ring = 34;
     c.shade([&](double x, double y) {
         const double mx = std::abs(x - Centre);   // symmetric
-        Rgb s = gradient({{0, rgb(0xF3ECDC)}, {0.5, rgb(0xFBF7EE)}, {1, rgb(0xF0E6D2)}}, y / 200.0);
+        Rgb s = gradient({{0, rgb(0xF0E4C8)}, {0.5, rgb(0xFAF3E2)}, {1, rgb(0xEEDFC0)}}, y / 200.0);
         s = scale(s, 0.97 + 0.05 * fbm(mx / 9.0, y / 9.0, 1, 4));
         // A faint wash of sky blue above and butterfly gold below the emblem.
         const double dy = y - emblem.y();

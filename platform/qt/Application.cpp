@@ -3,6 +3,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QIcon>
+#include <QTimer>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
@@ -25,12 +26,13 @@ QEventLoop*& mainLoop() {
     return loop;
 }
 
+}  // namespace
+
 QIcon programIcon() {
     for (const char* name : {":/poroneka.png", ":/poroneka.ico"})
         if (QFile::exists(QString::fromLatin1(name))) return QIcon(QString::fromLatin1(name));
     return QIcon();
 }
-}  // namespace
 
 void SetExeNameOverride(const std::string& exePath) { exeNameOverride() = exePath; }
 
@@ -49,6 +51,16 @@ void TApplication::Initialize() {
     // The program ends when the main form's close says so, never because a box was the
     // last window to go (an error box can close before the main form is first shown).
     QApplication::setQuitOnLastWindowClosed(false);
+    static bool watchingSession = false;
+    if (!watchingSession) {
+        // The session manager's own close requests come within this call; a session that
+        // only took a checkpoint goes on as before at the next turn of the loop.
+        QObject::connect(qApp, &QGuiApplication::commitDataRequest, qApp, [] {
+            sessionEnding() = true;
+            QTimer::singleShot(0, qApp, [] { sessionEnding() = false; });
+        });
+        watchingSession = true;
+    }
     const QIcon icon = programIcon();
     if (!icon.isNull()) QApplication::setWindowIcon(icon);
 }

@@ -28,7 +28,7 @@ void fill(QImage& image, int64_t left, int64_t top, int64_t right, int64_t botto
 
 // The face asked for first, then the Japanese faces a Linux desktop is likely to have,
 // so Japanese text never comes out as empty boxes.
-QFont qtFont(const TFont& f) {
+QFont makeFont(const TFont& f) {
     QFont font;
     font.setFamilies({QString::fromStdString(f.Name), QStringLiteral("IPAPGothic"), QStringLiteral("IPAGothic"),
                       QStringLiteral("Noto Sans CJK JP"), QStringLiteral("TakaoPGothic"),
@@ -43,6 +43,25 @@ QFont qtFont(const TFont& f) {
     // Crisp unsmoothed glyphs, as the piece's bitmap text looked on the desktop it was made for.
     font.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::PreferMatch));
     return font;
+}
+
+// A QFont keeps what it resolved (faces, fallbacks), so the few fonts a screen alternates
+// between are made once instead of on every frame.
+QFont qtFont(const TFont& f) {
+    struct Entry {
+        std::string name;
+        int pixels;
+        TFontStyles style;
+        QFont font;
+    };
+    // Never destroyed, so no font is torn down after the application object at exit.
+    static auto* cache = new std::vector<Entry>;
+    const int pixels = f.PixelHeight();
+    for (const Entry& e : *cache)
+        if (e.pixels == pixels && e.style == f.Style && e.name == f.Name) return e.font;
+    if (cache->size() >= 16) cache->erase(cache->begin());
+    cache->push_back({f.Name, pixels, f.Style, makeFont(f)});
+    return cache->back().font;
 }
 
 }  // namespace
@@ -136,17 +155,18 @@ void TCanvas::CopyRect(const TRect& dest, TCanvas& source, const TRect& srcRect)
     std::vector<int64_t> columns(size_t(x1 - x0));
     for (int64_t x = x0; x < x1; ++x) columns[size_t(x - x0)] = srcLeft + sourceIndex(x - destLeft, adw, asw, mirrorX);
     const QRgb black = toRgb(clBlack);
+    const int64_t srcWidth = src.width(), srcHeight = src.height();
     for (int64_t y = y0; y < y1; ++y) {
         const int64_t sy = srcTop + sourceIndex(y - destTop, adh, ash, mirrorY);
         QRgb* out = reinterpret_cast<QRgb*>(dst.scanLine(int(y))) + x0;
-        if (sy < 0 || sy >= src.height()) {
+        if (sy < 0 || sy >= srcHeight) {
             std::fill(out, out + (x1 - x0), black);
             continue;
         }
         const QRgb* in = reinterpret_cast<const QRgb*>(src.constScanLine(int(sy)));
         for (size_t i = 0; i < columns.size(); ++i) {
             const int64_t sx = columns[i];
-            out[i] = sx >= 0 && sx < src.width() ? in[sx] : black;
+            out[i] = sx >= 0 && sx < srcWidth ? in[sx] : black;
         }
     }
     Changed();

@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -189,7 +190,13 @@ public:
             dialog.move(area.x() + (area.width() - dialog.width()) / 2,
                         area.y() + (area.height() - dialog.height()) / 2);
         }
-        return dialog.exec();
+        QPointer<QWidget> before = QApplication::activeWindow();
+        if (!before) before = parent;
+        const TModalResult result = dialog.exec();
+        // Give the keyboard back to the window behind the box, as the desktop's own boxes
+        // do; a bare X server would otherwise leave no window with the focus.
+        if (before && before->isVisible()) before->activateWindow();
+        return result;
     }
 };
 

@@ -1,7 +1,6 @@
 // The form: a fixed top-level window whose close requests all go through Close().
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFile>
 #include <QFont>
 #include <QIcon>
 #include <QScreen>
@@ -29,8 +28,19 @@ QStringList japaneseFamilies(const std::string& face) {
     return families;
 }
 
+bool& sessionEnding() {
+    static bool ending = false;
+    return ending;
+}
+
 void FormWidget::closeEvent(QCloseEvent* event) {
     event->ignore();
+    if (sessionEnding()) {
+        // The play is neither counted nor saved when the session ends under it.
+        event->accept();
+        if (Application) Application->Terminate();
+        return;
+    }
     // While a box is open every other window is out of reach, close requests included.
     if (QApplication::activeModalWidget()) return;
     owner_->Close();
@@ -38,12 +48,8 @@ void FormWidget::closeEvent(QCloseEvent* event) {
 
 FormImpl::FormImpl(TForm* owner) : widget_(new FormWidget(owner)) {
     widget_->setAttribute(Qt::WA_DeleteOnClose, false);
-    for (const char* name : {":/poroneka.png", ":/poroneka.ico"}) {
-        if (QFile::exists(QString::fromLatin1(name))) {
-            widget_->setWindowIcon(QIcon(QString::fromLatin1(name)));
-            break;
-        }
-    }
+    const QIcon icon = programIcon();
+    if (!icon.isNull()) widget_->setWindowIcon(icon);
 }
 
 FormImpl::~FormImpl() { delete widget_; }

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
 
 #include "BmpWriter.h"
 #include "platform/BmpReader.h"
@@ -61,8 +62,14 @@ TEST_F(BmpFile, MissingFileIsAnOpenErrorNamingIt) {
               "Cannot load picture \"" + inMissingFolder + "\": the file does not exist.");
 }
 
-TEST_F(BmpFile, FolderAndUnreadableFileAreOpenErrors) {
+TEST_F(BmpFile, FolderAndPipeAreOpenErrors) {
     EXPECT_EQ(messageOf<EFOpenError>(dir_ + "cg"), "Cannot load picture \"" + dir_ + "cg\": it is a folder, not a file.");
+    ASSERT_EQ(mkfifo((dir_ + "cg/pipe.bmp").c_str(), 0600), 0);
+    EXPECT_EQ(messageOf<EFOpenError>(dir_ + "cg/pipe.bmp"),
+              "Cannot load picture \"" + dir_ + "cg/pipe.bmp\": it is not a regular file.");
+}
+
+TEST_F(BmpFile, UnreadableFileIsAnOpenErrorWithTheSystemsReason) {
     write("cg/locked.bmp", bmp::encode({.width = 1, .height = 1, .pixels = {0, 0, 0, 0}}));
     fs::permissions(dir_ + "cg/locked.bmp", fs::perms::none);
     if (std::ifstream(dir_ + "cg/locked.bmp")) GTEST_SKIP() << "running with rights that ignore file permissions";

@@ -105,6 +105,8 @@ TEST_F(PlayDataTest, FailedLoadInFormCreateShowsTheErrorBoxAndSkipsTheTitlePictu
     EXPECT_EQ(dialogs.boxes[0].Text,
               "Cannot read \"" + assets.path("dat/my.dat") + "\": it does not hold a valid number (I/O error 106).");
     EXPECT_EQ(PlayRecord.PlayCount, 0);
+    EXPECT_FALSE(form->bak1->HasBitmap());
+    EXPECT_FALSE(form->bak2->HasBitmap());
 }
 
 TEST_F(PlayDataTest, SaveWritesTheCountAndCrLf) {

@@ -43,7 +43,8 @@ TRect drawOnRed(TCanvas& c, int w, int h, int x, int y, const std::string& text,
     c.Font.Style = style;
     const TRect extent = c.TextExtent(text);
     c.TextOut(x, y, text);
-    return Rect(x, y, x + extent.Width(), y + extent.Height());
+    auto end = [](int from, int size) { return int(std::min<int64_t>(int64_t(from) + size, INT32_MAX)); };
+    return Rect(x, y, end(x, extent.Width()), end(y, extent.Height()));
 }
 
 }  // namespace

@@ -107,6 +107,20 @@ TEST_F(Form, SpaceAndEnterPressTheFocusedButtonAndNothingElse) {
     for (TBitBtn* b : form.buttons) EXPECT_FALSE(static_cast<QPushButton*>(b->Impl()->widget.data())->isDefault());
 }
 
+TEST_F(Form, AfterABoxTheWindowIsActiveAgainSoKeysStillReachTheButtons) {
+    showForm();
+    window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window()));
+    form.buttons[0]->OnClick = [](TObject*) {
+        whenBoxOpens([](QDialog* box) { QTest::keyClick(box->focusWidget(), Qt::Key_Return); });
+        ShowMessage("a line");
+    };
+    QTest::keyClick(handle(), Qt::Key_Space);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window()));
+    EXPECT_EQ(QApplication::activeWindow(), window());
+    EXPECT_EQ(focused(), 0);
+}
+
 TEST_F(Form, AButtonsFailingClickShowsTheErrorBoxAndLaterClicksStillRun) {
     ScriptedDialogs dialogs;
     int runs = 0;
@@ -181,6 +195,15 @@ TEST_F(Closing, AFailingOnCloseIsReportedAndTheApplicationStillEnds) {
     form.Close();
     ASSERT_EQ(dialogs.boxes.size(), 1u);
     EXPECT_EQ(dialogs.boxes[0].Text, "cannot write dat/my.dat");
+    EXPECT_TRUE(Application->Terminated());
+}
+
+TEST_F(Closing, WhenTheSessionEndsTheWindowClosesWithoutItsCloseHandler) {
+    showForm();
+    sessionEnding() = true;
+    handle()->close();
+    sessionEnding() = false;
+    EXPECT_TRUE(actions.empty());
     EXPECT_TRUE(Application->Terminated());
 }
 
@@ -274,5 +297,24 @@ TEST(ImageView, ShowsTheBitmapAtItsOwnSizeFromTheTopLeftClippedAndUnsmoothed) {
     EXPECT_EQ(QColor(shot.pixel(5, 1)), QColor(255, 0, 0));
     // Below the bitmap the view shows the form, not stretched picture.
     EXPECT_NE(QColor(shot.pixel(0, 3)), QColor(255, 0, 0));
+}
+TEST(ImageView, OnADoubledScreenEachPixelBecomesACrispTwoByTwoBlock) {
+    TForm form;
+    TImage image(&form);
+    image.SetBounds(0, 0, 4, 2);
+    QImage& pixels = image.Bitmap().Data().image;
+    pixels = QImage(4, 2, QImage::Format_RGB32);
+    pixels.fill(Qt::red);
+    pixels.setPixel(1, 0, qRgb(0, 0, 255));
+    QImage doubled(8, 4, QImage::Format_RGB32);
+    doubled.setDevicePixelRatio(2);
+    doubled.fill(Qt::green);
+    image.Impl()->widget->render(&doubled);
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 8; ++x) {
+            const QColor expected = (x / 2 == 1 && y / 2 == 0) ? QColor(0, 0, 255) : QColor(255, 0, 0);
+            EXPECT_EQ(QColor(doubled.pixel(x, y)), expected) << x << "," << y;
+        }
+    }
 }
 }  // namespace

@@ -1,0 +1,101 @@
+// Saving onto a file system that is really full, not just told to fail: a tiny tmpfs in
+// a private mount namespace of a child process, so nothing is left mounted afterwards.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "TempFolder.h"
+#include "platform/SysUtils.h"
+#include "platform/TextFiles.h"
+
+namespace {
+
+constexpr int cannotMount = 77;
+
+std::string contentOf(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Runs in the child; returns "" when every expectation held, otherwise what went wrong.
+std::string saveOntoAFullDisk(const std::string& mountPoint) {
+    const std::string record = mountPoint + "/my.dat";
+    std::ofstream(record, std::ios::binary) << "41\r\n";
+    {
+        int fd = open((mountPoint + "/filler").c_str(), O_WRONLY | O_CREAT, 0644);
+        char block[4096] = {};
+        while (write(fd, block, sizeof block) > 0) {
+        }
+        close(fd);
+    }
+    TextFile f;
+    AssignFile(f, record);
+    Rewrite(f);
+    Write(f, 42);
+    WriteLn(f);
+    CloseFile(f);
+    std::string reported;
+    try {
+        IOCheck();
+        return "the save onto a full disk was not reported";
+    } catch (const EInOutError& e) {
+        if (e.ErrorCode != ioDiskWrite) return "code " + std::to_string(e.ErrorCode) + ": " + e.Message();
+        reported = e.Message();
+    }
+    if (reported != "Cannot write \"" + record + "\": the disk is full (I/O error 101).") return "message: " + reported;
+    if (contentOf(record) != "41\r\n") return "old count lost: \"" + contentOf(record) + "\"";
+    for (auto& e : std::filesystem::directory_iterator(mountPoint)) {
+        std::string name = e.path().filename().string();
+        if (name != "my.dat" && name != "filler") return "left behind: " + name;
+    }
+    std::filesystem::remove(mountPoint + "/filler");
+    Rewrite(f);
+    Write(f, 42);
+    WriteLn(f);
+    CloseFile(f);
+    if (IOResult() != 0) return "no save once there was room again";
+    if (contentOf(record) != "42\r\n") return "after freeing room: \"" + contentOf(record) + "\"";
+    return "";
+}
+
+TEST(FullDiskTest, OldCountKeptAndFailureReportedOnARealFullFileSystem) {
+    TempFolder dir;
+    const std::string mountPoint = dir.path("tiny");
+    std::filesystem::create_directories(mountPoint);
+    int result[2];
+    ASSERT_EQ(pipe(result), 0);
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        close(result[0]);
+        if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            mount("tmpfs", mountPoint.c_str(), "tmpfs", 0, "size=64k") != 0)
+            _exit(cannotMount);
+        std::string problem = saveOntoAFullDisk(mountPoint);
+        if (!problem.empty() && write(result[1], problem.data(), problem.size()) < 0) _exit(2);
+        _exit(problem.empty() ? 0 : 1);
+    }
+    close(result[1]);
+    std::string problem;
+    char buffer[512];
+    for (ssize_t n; (n = read(result[0], buffer, sizeof buffer)) > 0;) problem.append(buffer, size_t(n));
+    close(result[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == cannotMount) GTEST_SKIP() << "no permission to mount a small file system here";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << problem;
+}
+
+}  // namespace

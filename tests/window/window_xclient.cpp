@@ -1,0 +1,140 @@
+#include "window_xclient.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <chrono>
+#include <thread>
+
+namespace {
+// Windows come and go under us; a request on one that just went is not a failure.
+int ignoreErrors(Display*, XErrorEvent*) { return 0; }
+
+bool cardinal(Display* d, Window w, Atom property, unsigned long* value) {
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(d, w, property, 0, 1, False, XA_CARDINAL, &type, &format, &count, &after, &data) !=
+            Success ||
+        !data)
+        return false;
+    const bool found = type == XA_CARDINAL && format == 32 && count == 1;
+    if (found) *value = *reinterpret_cast<unsigned long*>(data);
+    XFree(data);
+    return found;
+}
+
+std::string text(Display* d, Window w, Atom property, Atom wanted) {
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(d, w, property, 0, 4096, False, wanted, &type, &format, &count, &after, &data) !=
+            Success ||
+        !data)
+        return std::string();
+    std::string s = type == wanted && format == 8 ? std::string(reinterpret_cast<char*>(data), count) : std::string();
+    XFree(data);
+    return s;
+}
+}  // namespace
+
+XClient::XClient() {
+    XSetErrorHandler(ignoreErrors);
+    display_ = XOpenDisplay(nullptr);
+}
+
+XClient::~XClient() {
+    if (display_) XCloseDisplay(display_);
+}
+
+std::vector<XWindowInfo> XClient::windowsOf(int64_t pid) {
+    std::vector<XWindowInfo> result;
+    if (!display_) return result;
+    XSync(display_, False);
+    Window root = DefaultRootWindow(display_), parent = 0, *children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(display_, root, &root, &parent, &children, &count)) return result;
+    const Atom pidAtom = XInternAtom(display_, "_NET_WM_PID", False);
+    const Atom netName = XInternAtom(display_, "_NET_WM_NAME", False);
+    const Atom utf8 = XInternAtom(display_, "UTF8_STRING", False);
+    for (unsigned i = 0; i < count; ++i) {
+        XWindowAttributes a;
+        if (!XGetWindowAttributes(display_, children[i], &a) || a.map_state != IsViewable) continue;
+        unsigned long owner = 0;
+        if (!cardinal(display_, children[i], pidAtom, &owner) || int64_t(owner) != pid) continue;
+        XWindowInfo info;
+        info.id = children[i];
+        info.title = text(display_, children[i], netName, utf8);
+        if (info.title.empty()) info.title = text(display_, children[i], XA_WM_NAME, XA_STRING);
+        info.x = a.x;
+        info.y = a.y;
+        info.width = a.width;
+        info.height = a.height;
+        info.viewable = true;
+        result.push_back(info);
+    }
+    if (children) XFree(children);
+    return result;
+}
+
+bool XClient::waitForWindow(int64_t pid, const std::string& title, int timeoutMs, XWindowInfo* found,
+                            const std::function<bool()>& keepWaiting) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (std::chrono::steady_clock::now() < deadline) {
+        for (const XWindowInfo& w : windowsOf(pid))
+            if (w.title == title) {
+                if (found) *found = w;
+                return true;
+            }
+        if (keepWaiting && !keepWaiting()) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return false;
+}
+
+void XClient::requestClose(unsigned long window) {
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = window;
+    e.xclient.message_type = XInternAtom(display_, "WM_PROTOCOLS", False);
+    e.xclient.format = 32;
+    e.xclient.data.l[0] = long(XInternAtom(display_, "WM_DELETE_WINDOW", False));
+    e.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display_, window, False, NoEventMask, &e);
+    XFlush(display_);
+}
+
+void XClient::pressKey(unsigned long window, unsigned long keysym) {
+    XEvent e{};
+    e.xkey.display = display_;
+    e.xkey.window = window;
+    e.xkey.root = DefaultRootWindow(display_);
+    e.xkey.subwindow = None;
+    e.xkey.time = CurrentTime;
+    e.xkey.same_screen = True;
+    e.xkey.keycode = XKeysymToKeycode(display_, keysym);
+    e.xkey.state = 0;
+    e.xkey.type = KeyPress;
+    XSendEvent(display_, window, True, KeyPressMask, &e);
+    e.xkey.type = KeyRelease;
+    XSendEvent(display_, window, True, KeyReleaseMask, &e);
+    XFlush(display_);
+}
+
+std::vector<uint32_t> XClient::grab(unsigned long window, int width, int height) {
+    std::vector<uint32_t> pixels;
+    if (!display_) return pixels;
+    XImage* image = XGetImage(display_, window, 0, 0, unsigned(width), unsigned(height), AllPlanes, ZPixmap);
+    if (!image) return pixels;
+    pixels.reserve(size_t(width) * size_t(height));
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) pixels.push_back(uint32_t(XGetPixel(image, x, y)) & 0xFFFFFFu);
+    XDestroyImage(image);
+    return pixels;
+}
+
+int XClient::screenWidth() const { return display_ ? DisplayWidth(display_, DefaultScreen(display_)) : 0; }
+int XClient::screenHeight() const { return display_ ? DisplayHeight(display_, DefaultScreen(display_)) : 0; }
