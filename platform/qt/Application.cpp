@@ -26,12 +26,13 @@ QEventLoop*& mainLoop() {
     return loop;
 }
 
+}  // namespace
+
 QIcon programIcon() {
     for (const char* name : {":/poroneka.png", ":/poroneka.ico"})
         if (QFile::exists(QString::fromLatin1(name))) return QIcon(QString::fromLatin1(name));
     return QIcon();
 }
-}  // namespace
 
 void SetExeNameOverride(const std::string& exePath) { exeNameOverride() = exePath; }
 

@@ -1,5 +1,6 @@
 #pragma once
 // The Qt side of a form: its top-level widget and the controls it owns.
+#include <QIcon>
 #include <QStringList>
 #include <QWidget>
 #include <string>
@@ -13,6 +14,9 @@ class ImageWidget;
 // The face asked for first, then Japanese faces a Linux desktop is likely to have,
 // so Japanese text never shows as empty boxes.
 QStringList japaneseFamilies(const std::string& face);
+
+// The program's icon from its compiled-in resources (none in the tests).
+QIcon programIcon();
 
 // Set while the desktop session asks the program to end (log-off, shutdown): a close
 // request then ends the program without running the form's close handler.

@@ -1,7 +1,6 @@
 // The form: a fixed top-level window whose close requests all go through Close().
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFile>
 #include <QFont>
 #include <QIcon>
 #include <QScreen>
@@ -49,12 +48,8 @@ void FormWidget::closeEvent(QCloseEvent* event) {
 
 FormImpl::FormImpl(TForm* owner) : widget_(new FormWidget(owner)) {
     widget_->setAttribute(Qt::WA_DeleteOnClose, false);
-    for (const char* name : {":/poroneka.png", ":/poroneka.ico"}) {
-        if (QFile::exists(QString::fromLatin1(name))) {
-            widget_->setWindowIcon(QIcon(QString::fromLatin1(name)));
-            break;
-        }
-    }
+    const QIcon icon = programIcon();
+    if (!icon.isNull()) widget_->setWindowIcon(icon);
 }
 
 FormImpl::~FormImpl() { delete widget_; }
