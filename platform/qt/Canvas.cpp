@@ -54,7 +54,7 @@ QFont qtFont(const TFont& f) {
         TFontStyles style;
         QFont font;
     };
-    // Never destroyed: fonts must not outlive the application object at exit.
+    // Never destroyed, so no font is torn down after the application object at exit.
     static auto* cache = new std::vector<Entry>;
     const int pixels = f.PixelHeight();
     for (const Entry& e : *cache)
@@ -154,6 +154,7 @@ void TCanvas::CopyRect(const TRect& dest, TCanvas& source, const TRect& srcRect)
     };
     std::vector<int64_t> columns(size_t(x1 - x0));
     for (int64_t x = x0; x < x1; ++x) columns[size_t(x - x0)] = srcLeft + sourceIndex(x - destLeft, adw, asw, mirrorX);
+    const bool unscaledX = adw == asw && !mirrorX;
     const QRgb black = toRgb(clBlack);
     const int64_t srcWidth = src.width(), srcHeight = src.height();
     for (int64_t y = y0; y < y1; ++y) {
@@ -164,6 +165,15 @@ void TCanvas::CopyRect(const TRect& dest, TCanvas& source, const TRect& srcRect)
             continue;
         }
         const QRgb* in = reinterpret_cast<const QRgb*>(src.constScanLine(int(sy)));
+        if (unscaledX) {
+            // Same width, not mirrored: black where the row lies beyond the source, the rest copied as it is.
+            const int64_t n = x1 - x0, first = columns[0];
+            const int64_t from = std::clamp<int64_t>(-first, 0, n), to = std::clamp<int64_t>(srcWidth - first, from, n);
+            std::fill(out, out + from, black);
+            if (to > from) std::copy(in + (first + from), in + (first + to), out + from);
+            std::fill(out + to, out + n, black);
+            continue;
+        }
         for (size_t i = 0; i < columns.size(); ++i) {
             const int64_t sx = columns[i];
             out[i] = sx >= 0 && sx < srcWidth ? in[sx] : black;

@@ -164,6 +164,15 @@ TEST(CanvasCopyRect, SourceBeyondASmallerBitmapReadsBlack) {
     expectProbes(screen, {{150, 0, clBlack}, {299, 199, clBlack}});
     screen.CopyRect(Rect(0, 0, 2, 2), back, Rect(-1, -1, 1, 1));  // before the top-left corner too
     expectProbes(screen, {{0, 0, clBlack}, {1, 0, clBlack}, {0, 1, clBlack}, {1, 1, clWhite}});
+
+    TCanvas small, row;
+    paintMarkers(small, 4, 4);
+    fillWith(row, 8, 1, Red);
+    row.CopyRect(Rect(1, 0, 7, 1), small, Rect(-1, 2, 5, 3));  // one beyond each end of the source row
+    expectProbes(row, {{0, 0, Red}, {1, 0, clBlack}, {2, 0, marker(0, 2)}, {5, 0, marker(3, 2)}, {6, 0, clBlack},
+                       {7, 0, Red}});
+    row.CopyRect(Rect(0, 0, 8, 1), small, Rect(4, 0, 12, 1));  // wholly beyond the right edge
+    expectProbes(row, {{0, 0, clBlack}, {7, 0, clBlack}});
 }
 
 TEST(CanvasCopyRect, DestinationIsClippedToTheBitmap) {

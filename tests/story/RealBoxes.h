@@ -73,6 +73,13 @@ private:
             }
             return;
         }
+        // Keys reach a box's buttons (and its Alt shortcuts) once it is the active window.
+        if (!box->isActiveWindow() && box != waiting_.data()) {
+            waiting_ = box;
+            waitPolls_ = 0;
+            box->activateWindow();
+        }
+        if (!box->isActiveWindow() && ++waitPolls_ < 400) return;
         handled_ = box;
         stuckPolls_ = 0;
         seen.push_back(describe(box));
@@ -105,5 +112,7 @@ private:
     QTimer poll_;
     QPointer<QWidget> handled_;
     int stuckPolls_ = 0;
+    QPointer<QWidget> waiting_;
+    int waitPolls_ = 0;
     std::deque<Action> script_;
 };

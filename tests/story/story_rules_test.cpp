@@ -152,6 +152,8 @@ struct AnswerCase {
     const char* reply;
 };
 
+std::ostream& operator<<(std::ostream& os, const AnswerCase& c) { return os << c.name; }
+
 class QuestionAnswers : public StoryFixture, public ::testing::WithParamInterface<AnswerCase> {};
 
 TEST_P(QuestionAnswers, OnlyYesGetsTheDenial) {
