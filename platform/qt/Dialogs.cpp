@@ -27,20 +27,20 @@ const char* const ConfirmationCaption = "確認";
 
 std::string applicationTitle() { return Application ? Application->Title() : std::string(); }
 
-struct ButtonSpec {
+struct OfferedButton {
     std::string caption;
     TModalResult result;
 };
 
 // The buttons a box kind offers for a set of buttons, left to right.
-std::vector<ButtonSpec> buttonsOf(TMsgDlgButtons buttons) {
-    std::vector<ButtonSpec> specs;
-    if (buttons & mbYes) specs.push_back({YesCaption, mrYes});
-    if (buttons & mbNo) specs.push_back({NoCaption, mrNo});
-    if (buttons & mbOK) specs.push_back({OkCaption, mrOk});
-    if (buttons & mbCancel) specs.push_back({CancelCaption, mrCancel});
-    if (specs.empty()) specs.push_back({OkCaption, mrOk});
-    return specs;
+std::vector<OfferedButton> buttonsOf(TMsgDlgButtons buttons) {
+    std::vector<OfferedButton> offered;
+    if (buttons & mbYes) offered.push_back({YesCaption, mrYes});
+    if (buttons & mbNo) offered.push_back({NoCaption, mrNo});
+    if (buttons & mbOK) offered.push_back({OkCaption, mrOk});
+    if (buttons & mbCancel) offered.push_back({CancelCaption, mrCancel});
+    if (offered.empty()) offered.push_back({OkCaption, mrOk});
+    return offered;
 }
 
 TModalResult resultOfCaption(const std::string& caption) {
@@ -228,7 +228,7 @@ void ShowMessage(const std::string& text) {
 
 TModalResult MessageDlg(const std::string& text, TMsgDlgType type, TMsgDlgButtons buttons, int) {
     std::vector<std::string> captions;
-    for (const ButtonSpec& b : buttonsOf(buttons)) captions.push_back(b.caption);
+    for (const OfferedButton& b : buttonsOf(buttons)) captions.push_back(b.caption);
     BoxKind kind = BoxKind::Message;
     std::string caption = applicationTitle();
     if (type == mtConfirmation) {
