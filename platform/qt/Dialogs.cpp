@@ -27,20 +27,15 @@ const char* const ConfirmationCaption = "確認";
 
 std::string applicationTitle() { return Application ? Application->Title() : std::string(); }
 
-struct OfferedButton {
-    std::string caption;
-    TModalResult result;
-};
-
-// The buttons a box kind offers for a set of buttons, left to right.
-std::vector<OfferedButton> buttonsOf(TMsgDlgButtons buttons) {
-    std::vector<OfferedButton> offered;
-    if (buttons & mbYes) offered.push_back({YesCaption, mrYes});
-    if (buttons & mbNo) offered.push_back({NoCaption, mrNo});
-    if (buttons & mbOK) offered.push_back({OkCaption, mrOk});
-    if (buttons & mbCancel) offered.push_back({CancelCaption, mrCancel});
-    if (offered.empty()) offered.push_back({OkCaption, mrOk});
-    return offered;
+// The captions of a set of buttons, left to right; a box always has at least OK.
+std::vector<std::string> captionsOf(TMsgDlgButtons buttons) {
+    std::vector<std::string> captions;
+    if (buttons & mbYes) captions.push_back(YesCaption);
+    if (buttons & mbNo) captions.push_back(NoCaption);
+    if (buttons & mbOK) captions.push_back(OkCaption);
+    if (buttons & mbCancel) captions.push_back(CancelCaption);
+    if (captions.empty()) captions.push_back(OkCaption);
+    return captions;
 }
 
 TModalResult resultOfCaption(const std::string& caption) {
@@ -50,7 +45,7 @@ TModalResult resultOfCaption(const std::string& caption) {
     return mrOk;
 }
 
-// What Esc answers: Cancel if offered, else No, else OK (a lone Yes cannot be escaped to).
+// What Esc answers: Cancel if offered, else No, else OK; a box of Yes alone gives mrCancel.
 TModalResult escapeResult(const std::vector<std::string>& captions) {
     TModalResult result = mrCancel;
     bool seenNo = false;
@@ -227,8 +222,7 @@ void ShowMessage(const std::string& text) {
 }
 
 TModalResult MessageDlg(const std::string& text, TMsgDlgType type, TMsgDlgButtons buttons, int) {
-    std::vector<std::string> captions;
-    for (const OfferedButton& b : buttonsOf(buttons)) captions.push_back(b.caption);
+    const std::vector<std::string> captions = captionsOf(buttons);
     BoxKind kind = BoxKind::Message;
     std::string caption = applicationTitle();
     if (type == mtConfirmation) {
