@@ -147,6 +147,10 @@ TEST_F(StoryPlay, BothTracksToTheLeftEnding) {
                             line::OzoraRightEnding, line::OzoraGoAway, line::AgehaCruel, line::OzoraLeftEnding,
                             line::AgehaLeftEnding, line::ClosingSolved));
     EXPECT_EQ(assets.read("dat/my.dat"), "11\r\n");
+    // The left ending's still stays on the stopped screen.
+    TCanvas& screen = Form1->cg->Canvas();
+    EXPECT_EQ(screen.Pixel(75, 100), AssetFolder::PictureColor("a5.bmp"));
+    EXPECT_EQ(screen.Pixel(225, 100), AssetFolder::PictureColor("b5.bmp"));
 }
 
 }  // namespace
