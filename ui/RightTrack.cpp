@@ -1,24 +1,16 @@
 #include <cstdint>
-#include <limits>
 
 #include "platform/Dialogs.h"
 #include "platform/Random.h"
 #include "ui/Unit1.h"
 
-namespace {
-// A press counter stops at the largest value instead of wrapping round to negative.
-void RaisePressCount(int32_t& counter) {
-    if (counter < std::numeric_limits<int32_t>::max()) ++counter;
-}
-}  // namespace
-
 void TForm1::BitBtn2Click(TObject*) {
-    RaisePressCount(RightSeekCount);
+    RaiseCount(RightSeekCount);
     StepRightTrack();
 }
 
 void TForm1::BitBtn3Click(TObject*) {
-    RaisePressCount(RightGiveCount);
+    RaiseCount(RightGiveCount);
     StepRightTrack();
 }
 

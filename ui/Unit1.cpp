@@ -21,6 +21,10 @@ const char* const WindowCaption = "ＶＥＬＭ３　by 夕凪堂 / 作 みな�
 // Drawn at 20 pt bold italic from x = 30, so it has to stay well inside 270 pixels.
 const char* const CreditLine = "by Yuunagi-dou";
 
+void RaiseCount(int32_t& count) {
+    if (count < std::numeric_limits<int32_t>::max()) ++count;
+}
+
 void ResetUnit1Globals() {
     PlayRecord = tmy{};
     NameTable.fill(std::string());
@@ -111,8 +115,7 @@ void TForm1::FormCreate(TObject*) {
 // A failure to save leaves the close action as it is: the platform reports it and the
 // window still closes, so a player is never stuck with a window that cannot be closed.
 void TForm1::FormClose(TObject*, TCloseAction&) {
-    // The count of a very long-lived record stops at the top instead of wrapping negative.
-    if (PlayRecord.PlayCount < std::numeric_limits<int32_t>::max()) PlayRecord.PlayCount += 1;
+    RaiseCount(PlayRecord.PlayCount);
     ShowMessage(PlayRecord.PlayCount > 9 ? "解読できた。" : "不思議不思議");
     SavePlayData();
 }

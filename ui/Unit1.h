@@ -58,6 +58,9 @@ extern int32_t CreditHidden;
 // "\" separators (as "\cg\a1.bmp") and mapped onto this system's paths.
 std::string AssetPath(const std::string& suffix);
 
+// Adds 1 to a count; at the largest 32-bit value it stays there instead of wrapping negative.
+void RaiseCount(int32_t& count);
+
 // Puts every global above back to its value at start (for tests).
 void ResetUnit1Globals();
 
