@@ -152,13 +152,17 @@ void TCanvas::CopyRect(const TRect& dest, TCanvas& source, const TRect& srcRect)
         const int64_t j = int64_t((__int128(2 * i + 1) * srcSize) / (__int128(2) * destSize));
         return mirror ? srcSize - 1 - j : j;
     };
-    std::vector<int64_t> columns(size_t(x1 - x0));
-    for (int64_t x = x0; x < x1; ++x) columns[size_t(x - x0)] = srcLeft + sourceIndex(x - destLeft, adw, asw, mirrorX);
-    const bool unscaledX = adw == asw && !mirrorX;
+    // Unscaled and not mirrored, the centre rule picks source index i for destination index i.
+    const bool unscaledX = adw == asw && !mirrorX, unscaledY = adh == ash && !mirrorY;
+    std::vector<int64_t> columns;
+    if (!unscaledX) {
+        columns.resize(size_t(x1 - x0));
+        for (int64_t x = x0; x < x1; ++x) columns[size_t(x - x0)] = srcLeft + sourceIndex(x - destLeft, adw, asw, mirrorX);
+    }
     const QRgb black = toRgb(clBlack);
     const int64_t srcWidth = src.width(), srcHeight = src.height();
     for (int64_t y = y0; y < y1; ++y) {
-        const int64_t sy = srcTop + sourceIndex(y - destTop, adh, ash, mirrorY);
+        const int64_t sy = srcTop + (unscaledY ? y - destTop : sourceIndex(y - destTop, adh, ash, mirrorY));
         QRgb* out = reinterpret_cast<QRgb*>(dst.scanLine(int(y))) + x0;
         if (sy < 0 || sy >= srcHeight) {
             std::fill(out, out + (x1 - x0), black);
@@ -167,7 +171,7 @@ void TCanvas::CopyRect(const TRect& dest, TCanvas& source, const TRect& srcRect)
         const QRgb* in = reinterpret_cast<const QRgb*>(src.constScanLine(int(sy)));
         if (unscaledX) {
             // Same width, not mirrored: black where the row lies beyond the source, the rest copied as it is.
-            const int64_t n = x1 - x0, first = columns[0];
+            const int64_t n = x1 - x0, first = srcLeft + (x0 - destLeft);
             const int64_t from = std::clamp<int64_t>(-first, 0, n), to = std::clamp<int64_t>(srcWidth - first, from, n);
             std::fill(out, out + from, black);
             if (to > from) std::copy(in + (first + from), in + (first + to), out + from);

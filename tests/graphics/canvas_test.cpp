@@ -116,6 +116,31 @@ TEST(CanvasCopyRect, OneToOneIsExactAndTouchesNothingElse) {
         }
 }
 
+// Same size is not enough for a straight copy: one rectangle reversed mirrors the pixels,
+// both reversed cancel out.
+TEST(CanvasCopyRect, SameSizeCopiesMirrorOnlyWhenTheRectanglesDisagree) {
+    struct Case {
+        const char* name;
+        TRect dest, source;
+        bool flipX, flipY;
+    } const cases[] = {
+        {"right to left", Rect(4, 0, 0, 4), Rect(0, 0, 4, 4), true, false},
+        {"bottom to top", Rect(0, 0, 4, 4), Rect(0, 4, 4, 0), false, true},
+        {"both corners swapped", Rect(4, 4, 0, 0), Rect(0, 0, 4, 4), true, true},
+        {"both rectangles reversed", Rect(4, 4, 0, 0), Rect(4, 4, 0, 0), false, false},
+    };
+    for (const Case& c : cases) {
+        TCanvas src, dst;
+        paintMarkers(src, 4, 4);
+        fillWith(dst, 4, 4, Red);
+        dst.CopyRect(c.dest, src, c.source);
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 4; ++x)
+                EXPECT_EQ(dst.Pixel(x, y), marker(c.flipX ? 3 - x : x, c.flipY ? 3 - y : y))
+                    << c.name << " at " << x << "," << y;
+    }
+}
+
 TEST(CanvasCopyRect, EnlargingTwiceReplicatesEachPixel) {
     TCanvas src, dst;
     paintMarkers(src, 3, 2);
@@ -193,4 +218,8 @@ TEST(CanvasCopyRect, OverlappingCopyOntoItselfReadsThePixelsAsTheyWere) {
     paintMarkers(c, 5, 1);
     c.CopyRect(Rect(1, 0, 5, 1), c, Rect(0, 0, 4, 1));
     expectProbes(c, {{0, 0, marker(0, 0)}, {1, 0, marker(0, 0)}, {2, 0, marker(1, 0)}, {4, 0, marker(3, 0)}});
+    // Rows moved down: each row reads the one above as it was, not as just overwritten.
+    paintMarkers(c, 2, 4);
+    c.CopyRect(Rect(0, 1, 2, 4), c, Rect(0, 0, 2, 3));
+    expectProbes(c, {{0, 0, marker(0, 0)}, {1, 1, marker(1, 0)}, {0, 2, marker(0, 1)}, {1, 3, marker(1, 2)}});
 }
