@@ -96,10 +96,15 @@ public:
     const BitmapData& Data() const;
     // Called after every change, so the control showing this bitmap repaints.
     void SetOnChange(void (*callback)(void*), void* context);
-    void Changed();
+    // The same, told which pixels changed: area, or nullptr when the whole bitmap may have.
+    void SetOnChangeArea(void (*callback)(void*, const TRect* area), void* context);
+    void Changed();                     // anything, the size too, may have changed
+    void Changed(const TRect& area);    // only pixels inside area changed
 
 private:
     std::unique_ptr<BitmapData> data_;
     void (*onChange_)(void*) = nullptr;
     void* onChangeContext_ = nullptr;
+    void (*onChangeArea_)(void*, const TRect*) = nullptr;
+    void* onChangeAreaContext_ = nullptr;
 };
