@@ -26,6 +26,16 @@ void fill(QImage& image, int64_t left, int64_t top, int64_t right, int64_t botto
     }
 }
 
+// [left, right) x [top, bottom) clipped to the image, as the area a drawing call changed.
+TRect within(const QImage& image, int64_t left, int64_t top, int64_t right, int64_t bottom) {
+    left = std::max<int64_t>(left, 0);
+    top = std::max<int64_t>(top, 0);
+    right = std::clamp<int64_t>(right, left, std::max(left, int64_t(image.width())));
+    bottom = std::clamp<int64_t>(bottom, top, std::max(top, int64_t(image.height())));
+    if (left >= right || top >= bottom) return Rect(0, 0, 0, 0);
+    return Rect(int(left), int(top), int(right), int(bottom));
+}
+
 // The face asked for first, then the Japanese faces a Linux desktop is likely to have,
 // so Japanese text never comes out as empty boxes.
 QFont makeFont(const TFont& f) {
@@ -77,8 +87,19 @@ void TCanvas::SetOnChange(void (*callback)(void*), void* context) {
     onChangeContext_ = context;
 }
 
+void TCanvas::SetOnChangeArea(void (*callback)(void*, const TRect*), void* context) {
+    onChangeArea_ = callback;
+    onChangeAreaContext_ = context;
+}
+
 void TCanvas::Changed() {
     if (onChange_) onChange_(onChangeContext_);
+    if (onChangeArea_) onChangeArea_(onChangeAreaContext_, nullptr);
+}
+
+void TCanvas::Changed(const TRect& area) {
+    if (onChange_) onChange_(onChangeContext_);
+    if (onChangeArea_) onChangeArea_(onChangeAreaContext_, &area);
 }
 
 int TCanvas::Width() const { return data_->image.width(); }
@@ -105,7 +126,7 @@ void TCanvas::SetPixel(int x, int y, TColor color) {
     QImage& image = data_->image;
     if (x >= 0 && y >= 0 && x < image.width() && y < image.height())
         reinterpret_cast<QRgb*>(image.scanLine(y))[x] = toRgb(color);
-    Changed();
+    Changed(within(image, x, y, int64_t(x) + 1, int64_t(y) + 1));
 }
 
 void TCanvas::Rectangle(int left, int top, int right, int bottom) {
@@ -121,7 +142,7 @@ void TCanvas::Rectangle(int left, int top, int right, int bottom) {
         fill(image, l, t, l + 1, b, pen);
         fill(image, r - 1, t, r, b, pen);
     }
-    Changed();
+    Changed(within(image, l, t, r, b));
 }
 
 void TCanvas::CopyRect(const TRect& dest, TCanvas& source, const TRect& srcRect) {
@@ -131,7 +152,7 @@ void TCanvas::CopyRect(const TRect& dest, TCanvas& source, const TRect& srcRect)
     const int64_t dw = int64_t(dest.Right) - dest.Left, dh = int64_t(dest.Bottom) - dest.Top;
     const int64_t sw = int64_t(srcRect.Right) - srcRect.Left, sh = int64_t(srcRect.Bottom) - srcRect.Top;
     if (dw == 0 || dh == 0 || sw == 0 || sh == 0 || dst.isNull()) {
-        Changed();
+        Changed(Rect(0, 0, 0, 0));
         return;
     }
     // Rectangles given right-to-left or bottom-to-top mirror the copy, as StretchBlt does.
@@ -143,7 +164,7 @@ void TCanvas::CopyRect(const TRect& dest, TCanvas& source, const TRect& srcRect)
     const int64_t x0 = std::max<int64_t>(destLeft, 0), x1 = std::min<int64_t>(destLeft + adw, dst.width());
     const int64_t y0 = std::max<int64_t>(destTop, 0), y1 = std::min<int64_t>(destTop + adh, dst.height());
     if (x0 >= x1 || y0 >= y1) {
-        Changed();
+        Changed(Rect(0, 0, 0, 0));
         return;
     }
     // Each destination pixel takes the source pixel under its centre:
@@ -183,7 +204,7 @@ void TCanvas::CopyRect(const TRect& dest, TCanvas& source, const TRect& srcRect)
             out[i] = sx >= 0 && sx < srcWidth ? in[sx] : black;
         }
     }
-    Changed();
+    Changed(Rect(int(x0), int(y0), int(x1), int(y1)));
 }
 
 TRect TCanvas::TextExtent(const std::string& text) {
@@ -208,5 +229,5 @@ void TCanvas::TextOut(int x, int y, const std::string& text) {
         painter.setPen(QColor(toRgb(Font.Color)));
         painter.drawText(QPoint(x, y + metrics.ascent()), s);
     }
-    Changed();
+    Changed(within(image, x, y, right, bottom));
 }

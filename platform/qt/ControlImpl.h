@@ -1,6 +1,7 @@
 #pragma once
 // The Qt side of a control: the widget that shows it on its form.
 #include <QPointer>
+#include <QRect>
 #include <QWidget>
 #include <functional>
 
@@ -28,8 +29,9 @@ class TBitBtn;
 class ImageWidget : public QWidget {
 public:
     ImageWidget(TImage* owner, QWidget* parent);
-    // The canvas changed: repaint at the next turn of the loop, or at the form's Update.
-    void markChanged();
+    // The canvas changed (only area, unless null): repaint at the next turn of the loop,
+    // or at the form's Update.
+    void markChanged(const TRect* area);
     void repaintIfPending();
 
 protected:
@@ -38,4 +40,5 @@ protected:
 private:
     TImage* owner_;
     bool pending_ = false;
+    QRect dirty_;  // what a pending repaint has to paint
 };

@@ -1,5 +1,6 @@
 // Controls on a form: their widgets, the picture control's view and the push button.
 #include <QKeyEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 
@@ -44,23 +45,29 @@ ImageWidget::ImageWidget(TImage* owner, QWidget* parent) : QWidget(parent), owne
     setFocusPolicy(Qt::NoFocus);
 }
 
-void ImageWidget::markChanged() {
+void ImageWidget::markChanged(const TRect* area) {
+    // The bitmap sits at the view's top-left corner, so its pixels are the view's.
+    const QRect changed = area ? QRect(area->Left, area->Top, area->Width(), area->Height()) & rect() : rect();
+    if (changed.isEmpty()) return;
     pending_ = true;
-    update();
+    dirty_ |= changed;
+    update(changed);
 }
 
 void ImageWidget::repaintIfPending() {
-    if (pending_) repaint();
+    if (pending_) repaint(dirty_);
 }
 
-void ImageWidget::paintEvent(QPaintEvent*) {
+void ImageWidget::paintEvent(QPaintEvent* event) {
     pending_ = false;
+    dirty_ = QRect();
     const QImage& image = owner_->Bitmap().Data().image;
     if (image.isNull()) return;
     QPainter painter(this);
     // Whole pixels only: on a scaled screen each pixel becomes a crisp block.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(QPoint(0, 0), image);
+    const QRect part = event->rect() & image.rect();
+    if (!part.isEmpty()) painter.drawImage(part.topLeft(), image, part);
 }
 
 TControl::TControl(TForm* parent) : parent_(parent), impl_(std::make_unique<ControlImpl>()) {
@@ -80,18 +87,18 @@ void TControl::SetBounds(int left, int top, int width, int height) {
     if (impl_->widget) impl_->widget->setGeometry(left, top, width, height);
 }
 
-static void imageChanged(void* context) { static_cast<ImageWidget*>(context)->markChanged(); }
+static void imageChanged(void* context, const TRect* area) { static_cast<ImageWidget*>(context)->markChanged(area); }
 
 TImage::TImage(TForm* parent) : TControl(parent) {
     auto* view = new ImageWidget(this, formWidget(parent));
     impl_->widget = view;
     if (parent_) parent_->Impl()->addImage(view);
     view->show();
-    bitmap_.SetOnChange(&imageChanged, view);
+    bitmap_.SetOnChangeArea(&imageChanged, view);
 }
 
 TImage::~TImage() {
-    bitmap_.SetOnChange(nullptr, nullptr);
+    bitmap_.SetOnChangeArea(nullptr, nullptr);
     if (parent_) parent_->Impl()->removeImage(static_cast<ImageWidget*>(impl_->widget.data()));
 }
 
