@@ -74,6 +74,73 @@ QFont qtFont(const TFont& f) {
     return cache->back().font;
 }
 
+// A text as the font inks it in its cell, kept so the few texts a screen repeats are laid out
+// and rasterised once. Unsmoothed glyphs are plain on/off pixels, so the ink is a set of runs.
+struct InkedText {
+    std::string name;
+    int pixels;
+    TFontStyles style;
+    std::string text;
+    int width, height, ascent;
+    bool plain;  // false: the ink is not plain on/off pixels, so it is drawn with a painter each time
+    struct Run {
+        int y, left, right;
+    };
+    std::vector<Run> runs;
+};
+
+// Draws s into a cell whose top-left corner is (x, y), clipped to the cell.
+void paintText(QImage& image, int x, int y, int width, int height, int ascent, const QFont& font, QRgb colour,
+               const QString& s) {
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::TextAntialiasing, false);
+    painter.setClipRect(QRect(x, y, width, height));
+    painter.setFont(font);
+    painter.setPen(QColor(colour));
+    painter.drawText(QPoint(x, y + ascent), s);
+}
+
+// Cells larger than this are not kept; they are drawn directly.
+constexpr int64_t MaxKeptCellPixels = 1 << 20;
+
+const InkedText& inkedText(const TFont& f, const std::string& text) {
+    // Never destroyed, like the font cache.
+    static auto* cache = new std::vector<InkedText>;
+    const int pixels = f.PixelHeight();
+    for (const InkedText& e : *cache)
+        if (e.pixels == pixels && e.style == f.Style && e.name == f.Name && e.text == text) return e;
+    if (cache->size() >= 32) cache->erase(cache->begin());
+
+    const QFont font = qtFont(f);
+    const QFontMetrics metrics(font);
+    const QString s = QString::fromUtf8(text.data(), qsizetype(text.size()));
+    InkedText e{f.Name, pixels, f.Style, text, metrics.horizontalAdvance(s), metrics.height(), metrics.ascent(), false, {}};
+    if (e.width > 0 && e.height > 0 && int64_t(e.width) * e.height <= MaxKeptCellPixels) {
+        const QRgb paper = qRgb(255, 255, 255), ink = qRgb(0, 0, 0);
+        QImage cell(e.width, e.height, QImage::Format_RGB32);
+        cell.fill(paper);
+        paintText(cell, 0, 0, e.width, e.height, e.ascent, font, ink, s);
+        e.plain = true;
+        for (int y = 0; y < e.height && e.plain; ++y) {
+            const QRgb* row = reinterpret_cast<const QRgb*>(cell.constScanLine(y));
+            for (int x = 0; x < e.width; ++x) {
+                if (row[x] == paper) continue;
+                if (row[x] != ink) {
+                    e.plain = false;
+                    break;
+                }
+                int end = x;
+                while (end < e.width && row[end] == ink) ++end;
+                e.runs.push_back({y, x, end});
+                x = end - 1;
+            }
+        }
+        if (!e.plain) e.runs.clear();
+    }
+    cache->push_back(std::move(e));
+    return cache->back();
+}
+
 }  // namespace
 
 TCanvas::TCanvas() : data_(std::make_unique<BitmapData>()) {}
@@ -215,19 +282,19 @@ TRect TCanvas::TextExtent(const std::string& text) {
 
 void TCanvas::TextOut(int x, int y, const std::string& text) {
     QImage& image = data_->image;
-    const QFont font = qtFont(Font);
-    const QFontMetrics metrics(font);
-    const QString s = QString::fromUtf8(text.data(), qsizetype(text.size()));
-    const int64_t right = int64_t(x) + metrics.horizontalAdvance(s), bottom = int64_t(y) + metrics.height();
+    const InkedText& inked = inkedText(Font, text);
+    const int64_t right = int64_t(x) + inked.width, bottom = int64_t(y) + inked.height;
     // Only a cell that touches the bitmap is drawn: coordinates stay small enough for Qt's text layout.
     if (!image.isNull() && right > 0 && bottom > 0 && x < image.width() && y < image.height()) {
         if (Brush.Style == bsSolid) fill(image, x, y, right, bottom, toRgb(Brush.Color));
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::TextAntialiasing, false);
-        painter.setClipRect(QRect(QPoint(x, y), QPoint(int(right) - 1, int(bottom) - 1)));
-        painter.setFont(font);
-        painter.setPen(QColor(toRgb(Font.Color)));
-        painter.drawText(QPoint(x, y + metrics.ascent()), s);
+        const QRgb pen = toRgb(Font.Color);
+        if (inked.plain) {
+            for (const InkedText::Run& run : inked.runs)
+                fill(image, int64_t(x) + run.left, int64_t(y) + run.y, int64_t(x) + run.right, int64_t(y) + run.y + 1, pen);
+        } else {
+            paintText(image, x, y, int(right - x), int(bottom - y), inked.ascent, qtFont(Font), pen,
+                      QString::fromUtf8(text.data(), qsizetype(text.size())));
+        }
     }
     Changed(within(image, x, y, right, bottom));
 }

@@ -164,3 +164,35 @@ TEST(CanvasText, TextPartlyOrWhollyOutsideTheBitmapIsClipped) {
         EXPECT_EQ(d.Pixel(5, 5), Red);
     }
 }
+
+// A text drawn again, elsewhere, in another colour or over another brush, inks the same pixels
+// of its cell; where the cell runs off the bitmap only that part is lost.
+TEST(CanvasText, RepeatedTextInksTheSamePixelsOfItsCellWhereverItIsDrawn) {
+    for (TFontStyles style : {TFontStyles(fsNone), TFontStyles(fsBold | fsItalic | fsUnderline)}) {
+        SCOPED_TRACE(style ? "bold italic underlined" : "plain");
+        TCanvas first;
+        const TRect cell = drawOnRed(first, 200, 40, 20, 10, "好き？LOVE", 14, style);
+        const Ink reference = inkOf(first, cell, clBlack);
+        ASSERT_GT(reference.count, 20);
+        const int w = cell.Width(), h = cell.Height();
+        struct Place {
+            int x, y;
+        } const places[] = {{0, 0}, {37, 5}, {-7, -3}, {200 - w / 2, 40 - h / 2}};
+        for (const Place& at : places) {
+            TCanvas again;
+            drawOnRed(again, 200, 40, 0, 0, "x", 14);  // something else drawn in between
+            again.Font.Color = Blue;
+            again.Font.Style = style;
+            again.Brush.Style = bsClear;
+            again.TextOut(at.x, at.y, "好き？LOVE");
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x) {
+                    const int px = at.x + x, py = at.y + y;
+                    if (px < 0 || py < 0 || px >= 200 || py >= 40) continue;
+                    const bool inked = reference.mask[size_t(y * w + x)];
+                    if (inked) ASSERT_EQ(again.Pixel(px, py), Blue) << at.x << "," << at.y << " cell " << x << "," << y;
+                    else ASSERT_NE(again.Pixel(px, py), Blue) << at.x << "," << at.y << " cell " << x << "," << y;
+                }
+        }
+    }
+}
