@@ -36,6 +36,10 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void updateOpaque();
 
 private:
     TImage* owner_;

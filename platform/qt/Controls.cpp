@@ -45,7 +45,21 @@ ImageWidget::ImageWidget(TImage* owner, QWidget* parent) : QWidget(parent), owne
     setFocusPolicy(Qt::NoFocus);
 }
 
+// While the bitmap covers the whole view, painting it paints every pixel, so Qt need not
+// paint the form underneath first.
+void ImageWidget::updateOpaque() {
+    const QImage& image = owner_->Bitmap().Data().image;
+    const bool covers = !image.isNull() && image.width() >= width() && image.height() >= height();
+    if (testAttribute(Qt::WA_OpaquePaintEvent) != covers) setAttribute(Qt::WA_OpaquePaintEvent, covers);
+}
+
+void ImageWidget::resizeEvent(QResizeEvent* event) {
+    updateOpaque();
+    QWidget::resizeEvent(event);
+}
+
 void ImageWidget::markChanged(const TRect* area) {
+    if (!area) updateOpaque();
     // The bitmap sits at the view's top-left corner, so its pixels are the view's.
     const QRect changed = area ? QRect(area->Left, area->Top, area->Width(), area->Height()) & rect() : rect();
     if (changed.isEmpty()) return;
