@@ -3,6 +3,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <algorithm>
+#include <cstdint>
 
 #include "platform/Controls.h"
 #include "platform/Forms.h"
@@ -61,7 +63,12 @@ void ImageWidget::resizeEvent(QResizeEvent* event) {
 void ImageWidget::markChanged(const TRect* area) {
     if (!area) updateOpaque();
     // The bitmap sits at the view's top-left corner, so its pixels are the view's.
-    const QRect changed = area ? QRect(area->Left, area->Top, area->Width(), area->Height()) & rect() : rect();
+    QRect changed = rect();
+    if (area) {
+        const int64_t left = std::max<int64_t>(area->Left, 0), top = std::max<int64_t>(area->Top, 0);
+        const int64_t right = std::min<int64_t>(area->Right, width()), bottom = std::min<int64_t>(area->Bottom, height());
+        changed = right > left && bottom > top ? QRect(int(left), int(top), int(right - left), int(bottom - top)) : QRect();
+    }
     if (changed.isEmpty()) return;
     pending_ = true;
     dirty_ |= changed;
