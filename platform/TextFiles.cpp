@@ -145,7 +145,10 @@ std::string temporaryNameFor(const std::string& target, unsigned attempt) {
     x ^= x >> 27;
     x *= 0x94D049BB133111EBULL;
     x ^= x >> 31;
-    std::string name = "." + baseOf(target) + ".";
+    // Appended piece by piece: g++ 12 warns falsely (-Wrestrict) on "." + name + "." at -O2.
+    std::string name(1, '.');
+    name += baseOf(target);
+    name += '.';
     for (int i = 0; i < 6; ++i) {
         name += alphabet[x % 62];
         x /= 62;
