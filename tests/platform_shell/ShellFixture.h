@@ -8,18 +8,15 @@
 #include <functional>
 
 #include "platform/Forms.h"
+#include "support/TestApplication.h"
 
 class ShellFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        delete Application;
-        Application = new TApplication();
-        Application->Initialize();
-        Application->SetTitle("ぽろねか");
+        StartTestApplication();
     }
     void TearDown() override {
-        delete Application;
-        Application = nullptr;
+        EndTestApplication();
         SetExeNameOverride("");
     }
 };

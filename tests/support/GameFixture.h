@@ -10,6 +10,7 @@
 #include "ScriptedDialogs.h"
 #include "ScriptedRandom.h"
 #include "platform/Forms.h"
+#include "support/TestApplication.h"
 #include "ui/Unit1.h"
 
 // Reaches the window's private steps.
@@ -25,18 +26,14 @@ protected:
     void SetUp() override {
         ResetUnit1Globals();
         assets.populate();
-        delete Application;
-        Application = new TApplication();
-        Application->Initialize();
-        Application->SetTitle("ぽろねか");
+        StartTestApplication();
         Form1 = new TForm1();
         form = Form1;
     }
     void TearDown() override {
         delete Form1;
         Form1 = nullptr;
-        delete Application;
-        Application = nullptr;
+        EndTestApplication();
         ResetUnit1Globals();
     }
 

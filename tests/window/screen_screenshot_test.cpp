@@ -17,6 +17,7 @@
 #include "support/AssetFolder.h"
 #include "support/ScriptedDialogs.h"
 #include "platform/Forms.h"
+#include "support/TestApplication.h"
 #include "ui/Unit1.h"
 
 namespace {
@@ -50,18 +51,14 @@ protected:
         if (!qEnvironmentVariableIsSet("PORONEKA_TEST_WINDOWS")) GTEST_SKIP() << "needs a display";
         ResetUnit1Globals();
         assets.populate();
-        delete Application;
-        Application = new TApplication();
-        Application->Initialize();
-        Application->SetTitle("ぽろねか");
+        StartTestApplication();
         Form1 = new TForm1();
         Application->Guard([] { Form1->FormCreate(Form1); });
     }
     void TearDown() override {
         delete Form1;
         Form1 = nullptr;
-        delete Application;
-        Application = nullptr;
+        EndTestApplication();
         ResetUnit1Globals();
     }
     AssetFolder assets;

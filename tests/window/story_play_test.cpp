@@ -14,6 +14,7 @@
 #include "story/StoryLines.h"
 #include "support/AssetFolder.h"
 #include "platform/Forms.h"
+#include "support/TestApplication.h"
 #include "ui/Unit1.h"
 
 using ::testing::AnyOf;
@@ -52,15 +53,11 @@ protected:
         ResetUnit1Globals();
         assets.populate();
         assets.write("dat/my.dat", "10\r\n");  // ten plays have ended: the right ending lets play go on
-        delete Application;
-        Application = new TApplication();
-        Application->Initialize();
-        Application->SetTitle("ぽろねか");
+        StartTestApplication();
         Application->CreateForm(Form1);
     }
     void TearDown() override {
-        delete Application;  // owns the window
-        Application = nullptr;
+        EndTestApplication();  // the window goes with it
         Form1 = nullptr;
         ResetUnit1Globals();
     }
