@@ -16,6 +16,7 @@ int32_t RightStage = 0;
 int32_t FrameCount = 0;
 int32_t ReactionTicks = 0;
 int32_t CreditHidden = 0;
+bool GentleMode = false;
 
 const char* const WindowCaption = "ＶＥＬＭ３　by 夕凪堂 / 作 みなせ かい";
 // Drawn at 20 pt bold italic from x = 30, so it has to stay well inside 270 pixels.
@@ -34,6 +35,7 @@ void ResetUnit1Globals() {
     FrameCount = 0;
     ReactionTicks = 0;
     CreditHidden = 0;
+    GentleMode = false;
 }
 
 // Suffixes are written as on Windows ("\cg\a1.bmp"). Their leading separator joins the

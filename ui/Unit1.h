@@ -53,6 +53,9 @@ extern int32_t RightStage;
 extern int32_t FrameCount;
 extern int32_t ReactionTicks;
 extern int32_t CreditHidden;
+// Set from the command line before the window is built: the screen leaves out its flashing
+// black and white fields for players who are sensitive to flashing light.
+extern bool GentleMode;
 
 // The asset folder beside the executable followed by suffix; suffixes are written with
 // "\" separators (as "\cg\a1.bmp") and mapped onto this system's paths.
