@@ -130,7 +130,7 @@ void TForm1::Timer1Timer(TObject*) {
         } else if (ReactionTicks != 0) {
             MarkPress(screen);
         }
-        Update();  // the filled frame is shown before the tick goes on
+        Update();  // the filled frame (gently: the press mark) is shown before the tick goes on
     } else if (!GentleMode) {
         bool left = false, right = false;
         ComposePicture(screen, left, right);
