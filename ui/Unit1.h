@@ -36,6 +36,13 @@ public:
 
 private:
     friend struct TForm1Access;  // tests reach the private steps through this
+    // Gentle mode: the composition a picture frame asks for, and the picture the screen shows,
+    // which moves towards it a few rows at a time.
+    TCanvas GentleTarget;
+    TCanvas GentleShown;
+    int32_t GentleStep = 0;
+    void ComposePicture(TCanvas& onto, bool& left, bool& right);
+    void ShowGently(bool left, bool right);
     void StepLeftTrack();
     void StepRightTrack();
     void LoadPlayData();
