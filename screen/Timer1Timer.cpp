@@ -1,5 +1,6 @@
 #include <cstdint>
 #include <iterator>
+#include <memory>
 
 #include "platform/Random.h"
 #include "ui/Unit1.h"
@@ -71,14 +72,21 @@ void MarkPress(TCanvas& screen) {
     screen.Pen.Color = pen;  // the screen's pen stays black
 }
 
-}  // namespace
+// Gentle mode: the composition a picture frame asks for, and the picture the screen shows,
+// which moves towards it a few rows at a time.
+struct GentleScreen {
+    TCanvas Target;
+    TCanvas Shown;
+    int Step = 0;
+};
+std::unique_ptr<GentleScreen> gentle;
 
 // A picture frame: both halves, or in one case of five a zoom into one half while the other
 // keeps what it showed. Tells which halves were drawn.
-void TForm1::ComposePicture(TCanvas& onto, bool& left, bool& right) {
+void ComposePicture(TCanvas& onto, TImage& bak1, TImage& bak2, bool& left, bool& right) {
     if (Random(5) != 0) {
-        onto.CopyRect(LeftHalf, bak1->Canvas(), BackPicture);
-        onto.CopyRect(RightHalf, bak2->Canvas(), BackPicture);
+        onto.CopyRect(LeftHalf, bak1.Canvas(), BackPicture);
+        onto.CopyRect(RightHalf, bak2.Canvas(), BackPicture);
         left = right = true;
         return;
     }
@@ -91,9 +99,9 @@ void TForm1::ComposePicture(TCanvas& onto, bool& left, bool& right) {
     left = side == 0;
     right = !left;
     if (left)
-        onto.CopyRect(LeftHalf, bak1->Canvas(), source);
+        onto.CopyRect(LeftHalf, bak1.Canvas(), source);
     else
-        onto.CopyRect(RightHalf, bak2->Canvas(), source);
+        onto.CopyRect(RightHalf, bak2.Canvas(), source);
 }
 
 // Gentle mode: what a picture frame asks for is composed out of sight, and the shown picture
@@ -101,21 +109,24 @@ void TForm1::ComposePicture(TCanvas& onto, bool& left, bool& right) {
 // the picture and a row changes at most four times a second: a zoom or a reaction picture
 // shows through as a veil of lines instead of a flash. Halves the frame did not draw keep
 // what they showed, texts included, as in the default mode.
-void TForm1::ShowGently(bool left, bool right) {
-    if (GentleShown.Empty()) {
+void ShowGently(GentleScreen& g, TCanvas& screen, bool left, bool right) {
+    if (g.Shown.Empty()) {
         // The first picture comes whole: there is nothing yet for it to flash against.
-        GentleShown.SetSize(ScreenWidth, ScreenHeight);
-        GentleShown.CopyRect(Whole, GentleTarget, Whole);
+        g.Shown.SetSize(ScreenWidth, ScreenHeight);
+        g.Shown.CopyRect(Whole, g.Target, Whole);
     } else {
-        const int first = GentleRowOrder[GentleStep];
-        GentleStep = (GentleStep + 1) % GentleRowShares;
+        const int first = GentleRowOrder[g.Step];
+        g.Step = (g.Step + 1) % GentleRowShares;
         for (int y = first; y < ScreenHeight; y += GentleRowShares)
-            GentleShown.CopyRect(Rect(0, y, ScreenWidth, y + 1), GentleTarget, Rect(0, y, ScreenWidth, y + 1));
+            g.Shown.CopyRect(Rect(0, y, ScreenWidth, y + 1), g.Target, Rect(0, y, ScreenWidth, y + 1));
     }
-    TCanvas& screen = cg->Canvas();
-    if (left) screen.CopyRect(LeftHalf, GentleShown, LeftHalf);
-    if (right) screen.CopyRect(RightHalf, GentleShown, RightHalf);
+    if (left) screen.CopyRect(LeftHalf, g.Shown, LeftHalf);
+    if (right) screen.CopyRect(RightHalf, g.Shown, RightHalf);
 }
+
+}  // namespace
+
+void ResetGentleScreen() { gentle.reset(); }
 
 void TForm1::Timer1Timer(TObject*) {
     FrameCount += 1;
@@ -133,12 +144,15 @@ void TForm1::Timer1Timer(TObject*) {
         Update();  // the filled frame (gently: the press mark) is shown before the tick goes on
     } else if (!GentleMode) {
         bool left = false, right = false;
-        ComposePicture(screen, left, right);
+        ComposePicture(screen, *bak1, *bak2, left, right);
     } else {
-        if (GentleTarget.Empty()) GentleTarget.SetSize(ScreenWidth, ScreenHeight);  // white, as a new screen
+        if (!gentle) {
+            gentle = std::make_unique<GentleScreen>();
+            gentle->Target.SetSize(ScreenWidth, ScreenHeight);  // white, as a new screen
+        }
         bool left = false, right = false;
-        ComposePicture(GentleTarget, left, right);
-        ShowGently(left, right);
+        ComposePicture(gentle->Target, *bak1, *bak2, left, right);
+        ShowGently(*gentle, screen, left, right);
     }
 
     if (ReactionTicks >= 1) {

@@ -36,13 +36,6 @@ public:
 
 private:
     friend struct TForm1Access;  // tests reach the private steps through this
-    // Gentle mode: the composition a picture frame asks for, and the picture the screen shows,
-    // which moves towards it a few rows at a time.
-    TCanvas GentleTarget;
-    TCanvas GentleShown;
-    int32_t GentleStep = 0;
-    void ComposePicture(TCanvas& onto, bool& left, bool& right);
-    void ShowGently(bool left, bool right);
     void StepLeftTrack();
     void StepRightTrack();
     void LoadPlayData();
@@ -63,6 +56,8 @@ extern int32_t CreditHidden;
 // Set from the command line before the window is built: the screen leaves out its flashing
 // black and white fields for players who are sensitive to flashing light.
 extern bool GentleMode;
+// Forgets the picture gentle mode is moving towards, so the next picture comes whole.
+void ResetGentleScreen();
 
 // The asset folder beside the executable followed by suffix; suffixes are written with
 // "\" separators (as "\cg\a1.bmp") and mapped onto this system's paths.
