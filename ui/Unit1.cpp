@@ -1,8 +1,10 @@
 #include "ui/Unit1.h"
 
 #include <algorithm>
+#include <exception>
 #include <limits>
 
+#include "data/PlayData.h"
 #include "platform/Dialogs.h"
 #include "platform/Random.h"
 
@@ -36,6 +38,7 @@ void ResetUnit1Globals() {
     ReactionTicks = 0;
     CreditHidden = 0;
     GentleMode = false;
+    ForgetPlayRecord();
 }
 
 // Suffixes are written as on Windows ("\cg\a1.bmp"). Their leading separator joins the
@@ -116,8 +119,21 @@ void TForm1::FormCreate(TObject*) {
 
 // A failure to save leaves the close action as it is: the platform reports it and the
 // window still closes, so a player is never stuck with a window that cannot be closed.
+// The play is counted and saved under the record's lock before the closing line is shown,
+// so another copy closing meanwhile never waits on this copy's open box; a failed save is
+// reported after the box, as if it had come in its place.
 void TForm1::FormClose(TObject*, TCloseAction&) {
-    RaiseCount(PlayRecord.PlayCount);
+    std::exception_ptr saveFailure;
+    {
+        RecordLock lock(PlayRecordFile(), RecordLockWaitMilliseconds);
+        CatchUpWithRecord();
+        RaiseCount(PlayRecord.PlayCount);
+        try {
+            SavePlayData();
+        } catch (...) {
+            saveFailure = std::current_exception();
+        }
+    }
     ShowMessage(PlayRecord.PlayCount > 9 ? "解読できた。" : "不思議不思議");
-    SavePlayData();
+    if (saveFailure) std::rethrow_exception(saveFailure);
 }

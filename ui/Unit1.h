@@ -40,6 +40,7 @@ private:
     void StepRightTrack();
     void LoadPlayData();
     void SavePlayData();
+    void CatchUpWithRecord();  // takes up a count another copy saved meanwhile
 };
 
 extern TForm1* Form1;

@@ -1,0 +1,18 @@
+#pragma once
+// The play record's place and what this copy of the piece last knew of it.
+#include <cstdint>
+#include <optional>
+
+#include "platform/RecordPlace.h"
+
+// The record's place for this run, chosen the first time it is asked.
+const RecordPlace& PlayRecordFile();
+
+// How long a closing copy waits for another copy's save before it saves unlocked.
+constexpr int RecordLockWaitMilliseconds = 2000;
+
+// The count this copy last read from the record or wrote to it (none after a failed read).
+extern std::optional<int32_t> PlayCountOnDisk;
+
+// Puts the record's place and PlayCountOnDisk back to their state at start (for tests).
+void ForgetPlayRecord();
