@@ -1,14 +1,22 @@
 #pragma once
 // Reader of Windows bitmap files, written for hostile input: it never reads outside
-// the buffer and refuses pictures too large to be real before allocating them.
+// the buffer and refuses pictures too large to be real before allocating them. Only the
+// top-left KeptSide x KeptSide pixels of a picture are decoded and kept (this program's
+// controls show at most 300 x 200 of one), so whatever a header claims, a picture costs at
+// most that much memory and time.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+// The side of the top-left square of a picture that is kept.
+constexpr int KeptSide = 2048;
+
 struct DecodedBitmap {
-    int Width = 0;
+    int Width = 0;   // the kept part: the picture's size, at most KeptSide each way
     int Height = 0;
+    int FullWidth = 0;   // the size the file gives
+    int FullHeight = 0;
     std::vector<uint32_t> Pixels;  // top row first, 0xFFRRGGBB each
 };
 
@@ -19,4 +27,5 @@ constexpr int64_t MaxBitmapPixels = int64_t(16384) * 16384;
 DecodedBitmap DecodeBmp(const uint8_t* data, size_t size, const std::string& fileName);
 // Reads and decodes a file. A missing or unreadable file throws EFOpenError,
 // a file that is not a valid bitmap EInvalidGraphic; both messages name the file.
+// A large uncompressed file is not read whole: only the rows of the kept part are.
 DecodedBitmap LoadBmpFile(const std::string& path);
