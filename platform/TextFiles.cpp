@@ -36,7 +36,7 @@ constexpr size_t maxNumberLength = 32;
 // or fill the memory: blanks before a number, the part of a line that is kept (the rest
 // is skipped), and how far into a file reading goes at all.
 constexpr size_t maxBlanksBeforeNumber = 1 << 20;
-constexpr size_t maxLineLength = 64 * 1024;
+constexpr size_t maxLineLength = 1 << 20;
 constexpr uint64_t maxReadBytes = 16 << 20;
 constexpr unsigned char endOfFileByte = 0x1A;
 

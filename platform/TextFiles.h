@@ -4,7 +4,7 @@
 // Bytes are read and written as they are (the data files are in the Windows Japanese
 // code page). Reading: a line ends at CR, with or without a following LF; a lone LF is
 // text; a byte 0x1A ends the file. Writing ends lines with CR LF.
-// Reading is bounded whatever a file holds: a line keeps its first 64 KiB, a number may
+// Reading is bounded whatever a file holds: a line keeps its first 1 MiB, a number may
 // stand after at most 1 MiB of blanks, and a file that goes on past 16 MiB is refused.
 #include <cstdint>
 #include <memory>
