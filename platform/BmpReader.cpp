@@ -307,12 +307,12 @@ void decodeRle(const Header& h, const uint8_t* data, size_t size, DecodedBitmap&
 
 namespace {
 
-DecodedBitmap decode(const Header& h, Source& src) {
+DecodedBitmap decode(const Header& h, Source& src, int keptSide) {
     DecodedBitmap out;
     out.FullWidth = int(h.width);
     out.FullHeight = int(h.height);
-    out.Width = int(std::min<int64_t>(h.width, KeptSide));
-    out.Height = int(std::min<int64_t>(h.height, KeptSide));
+    out.Width = int(std::clamp<int64_t>(h.width, 1, keptSide));
+    out.Height = int(std::clamp<int64_t>(h.height, 1, keptSide));
     if (h.compression == BI_RLE8 || h.compression == BI_RLE4)
         decodeRle(h, src.data, size_t(src.size), out);
     else
@@ -329,19 +329,19 @@ struct FileDescriptor {
 };
 
 // Files up to this size are read whole; a larger one only in the rows that are kept.
-constexpr int64_t ReadWholeUpTo = int64_t(16) << 20;
+constexpr int64_t ReadWholeUpTo = int64_t(4) << 20;
 // Enough for the largest header, its colour masks and a full colour table.
 constexpr size_t HeaderBytes = 4096;
 
 }  // namespace
 
-DecodedBitmap DecodeBmp(const uint8_t* data, size_t size, const std::string& fileName) {
+DecodedBitmap DecodeBmp(const uint8_t* data, size_t size, const std::string& fileName, int keptSide) {
     const Header h = readHeader(data, size, size, fileName);
     Source src{data, -1, size, fileName, {}};
-    return decode(h, src);
+    return decode(h, src, keptSide);
 }
 
-DecodedBitmap LoadBmpFile(const std::string& path) {
+DecodedBitmap LoadBmpFile(const std::string& path, int keptSide) {
     const std::string fileName = ResolveFileName(path);
     // Non-blocking, so a named pipe dropped in place of a picture cannot hang the open.
     FileDescriptor file{::open(fileName.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)};
@@ -375,7 +375,7 @@ DecodedBitmap LoadBmpFile(const std::string& path) {
             invalid(fileName, "its run-length data of " + std::to_string(info.st_size) +
                                   " bytes is larger than this program accepts");
         Source src{nullptr, file.fd, uint64_t(info.st_size), fileName, {}};
-        return decode(h, src);
+        return decode(h, src, keptSide);
     }
 
     std::vector<uint8_t> bytes(size_t(info.st_size));
@@ -388,5 +388,5 @@ DecodedBitmap LoadBmpFile(const std::string& path) {
         done += size_t(n);
     }
     bytes.resize(done);
-    return DecodeBmp(bytes.data(), bytes.size(), fileName);
+    return DecodeBmp(bytes.data(), bytes.size(), fileName, keptSide);
 }

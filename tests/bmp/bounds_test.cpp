@@ -111,7 +111,7 @@ protected:
 };
 
 // 16384 x 16384 at 8 bits a pixel: 256 MiB on disk (sparse), of which only the rows of
-// the kept part are read.
+// the part kept for a control are read.
 TEST_F(BmpBoundsOnDisk, HugeUncompressedFileShowsItsTopRowsWithoutBeingReadWhole) {
     std::vector<uint32_t> palette(256);
     for (uint32_t i = 0; i < 256; ++i) palette[i] = i << 16;  // entry i: red i
@@ -122,25 +122,42 @@ TEST_F(BmpBoundsOnDisk, HugeUncompressedFileShowsItsTopRowsWithoutBeingReadWhole
     // The top row is the last in a bottom-up file.
     const std::string path = sparse(head, size, topRow, pixels + stride * 16383);
     const DecodedBitmap d = LoadBmpFile(path);
-    ASSERT_EQ(d.Width, KeptSide);
-    ASSERT_EQ(d.Height, KeptSide);
+    ASSERT_EQ(d.Width, LoadedSide);
+    ASSERT_EQ(d.Height, LoadedSide);
     for (int x = 0; x < 64; ++x) EXPECT_EQ(d.Pixels[size_t(x)], 0xFF000000u | (uint32_t(x + 1) << 16)) << x;
     EXPECT_EQ(d.Pixels[64], Black);
-    EXPECT_EQ(d.Pixels[size_t(KeptSide)], Black) << "the second row is a hole: palette entry 0";
+    EXPECT_EQ(d.Pixels[size_t(LoadedSide)], Black) << "the second row is a hole: palette entry 0";
 }
 
-TEST_F(BmpBoundsOnDisk, RunLengthFileLargerThanSixteenMegabytesIsRefusedByName) {
+TEST_F(BmpBoundsOnDisk, RunLengthFileLargerThanFourMegabytesIsRefusedByName) {
     const Bytes head = bmp::encode({.width = 16384, .height = 16384, .bitCount = 8, .compression = 1,
                                     .palette = {0, 0xFF0000}});
-    const off_t size = off_t(17) << 20;
+    const off_t size = (off_t(4) << 20) + 1;
     const std::string path = sparse(head, size);
     try {
         LoadBmpFile(path);
-        FAIL() << "a run-length file of 17 MiB was read";
+        FAIL() << "a run-length file of over 4 MiB was read";
     } catch (const EInvalidGraphic& e) {
         EXPECT_EQ(e.Message(), "Cannot load picture \"" + path + "\": the file is not a valid Windows bitmap (its "
                                "run-length data of " + std::to_string(size) + " bytes is larger than this program accepts).");
     }
+}
+
+// A valid picture on disk shows exactly the top-left its full decode has.
+TEST_F(BmpBoundsOnDisk, ValidFileLargerThanTheLoadedPartShowsItsTopLeftExactly) {
+    std::vector<std::vector<uint32_t>> rows(700, std::vector<uint32_t>(600));
+    for (int y = 0; y < 700; ++y)
+        for (int x = 0; x < 600; ++x) rows[size_t(y)][size_t(x)] = patternAt(x, y);
+    const Bytes file = bmp::encode({.width = 600, .height = 700, .pixels = bmp::packRows(rows, 24)});
+    const DecodedBitmap whole = DecodeBmp(file.data(), file.size(), "whole.bmp");
+    const DecodedBitmap loaded = LoadBmpFile(sparse(file, off_t(file.size())));
+    ASSERT_EQ(loaded.Width, LoadedSide);
+    ASSERT_EQ(loaded.Height, LoadedSide);
+    EXPECT_EQ(loaded.FullWidth, 600);
+    EXPECT_EQ(loaded.FullHeight, 700);
+    for (int y = 0; y < LoadedSide; ++y)
+        for (int x = 0; x < LoadedSide; ++x)
+            ASSERT_EQ(loaded.Pixels[size_t(y * LoadedSide + x)], whole.Pixels[size_t(y * 600 + x)]) << x << ", " << y;
 }
 
 }  // namespace
