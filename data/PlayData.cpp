@@ -3,12 +3,14 @@
 #include "platform/TextFiles.h"
 #include "ui/Unit1.h"
 
+bool PlayRecordSeen = false;
 std::optional<int32_t> PlayCountOnDisk;
 
 const RecordPlace& PlayRecordFile() { return PlayRecordPlace(AssetPath("\\dat\\my.dat")); }
 
 void ForgetPlayRecord() {
     ForgetPlayRecordPlace();
+    PlayRecordSeen = false;
     PlayCountOnDisk.reset();
 }
 
@@ -31,6 +33,7 @@ std::optional<int32_t> countOnDiskNow() {
 // Each file is used inside a protected block: the guard closes it on the way out, and a
 // failed open is reported as itself rather than as the close of a file never opened.
 void TForm1::LoadPlayData() {
+    PlayRecordSeen = true;
     PlayCountOnDisk.reset();
     {
         TextFile f;
@@ -71,14 +74,20 @@ void TForm1::SavePlayData() {
         WriteLn(f);
         IOCheck();
     }
+    PlayRecordSeen = true;
     PlayCountOnDisk = PlayRecord.PlayCount;
 }
 
 // Another copy of the piece may have saved since this one last read or wrote the record:
-// its count is then the one this close raises, so both plays count.
-void TForm1::CatchUpWithRecord() {
+// its count is then the one this copy goes on from, so both plays count. A copy that has
+// never looked at the record keeps its own count.
+bool TForm1::CatchUpWithRecord() {
+    if (!PlayRecordSeen) return false;
     std::optional<int32_t> now = countOnDiskNow();
-    if (now && now != PlayCountOnDisk) PlayRecord.PlayCount = *now;
+    if (!now || now == PlayCountOnDisk) return false;
+    PlayRecord.PlayCount = *now;
+    PlayCountOnDisk = now;
+    return true;
 }
 
 void TForm1::BitBtn5Click(TObject*) {

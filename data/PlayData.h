@@ -11,8 +11,10 @@ const RecordPlace& PlayRecordFile();
 // How long a closing copy waits for another copy's save before it saves unlocked.
 constexpr int RecordLockWaitMilliseconds = 2000;
 
-// The count this copy last read from the record or wrote to it (none after a failed read).
+// What this copy last knew of the record on disk: whether it has read or written it at
+// all, and the count it last read or wrote (none after a failed read).
+extern bool PlayRecordSeen;
 extern std::optional<int32_t> PlayCountOnDisk;
 
-// Puts the record's place and PlayCountOnDisk back to their state at start (for tests).
+// Puts the record's place and what this copy knew of it back to their state at start (for tests).
 void ForgetPlayRecord();

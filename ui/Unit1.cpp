@@ -1,7 +1,6 @@
 #include "ui/Unit1.h"
 
 #include <algorithm>
-#include <exception>
 #include <limits>
 
 #include "data/PlayData.h"
@@ -119,21 +118,15 @@ void TForm1::FormCreate(TObject*) {
 
 // A failure to save leaves the close action as it is: the platform reports it and the
 // window still closes, so a player is never stuck with a window that cannot be closed.
-// The play is counted and saved under the record's lock before the closing line is shown,
-// so another copy closing meanwhile never waits on this copy's open box; a failed save is
-// reported after the box, as if it had come in its place.
+// Another copy of the piece may close at any time, even while this one's closing box is
+// open: the count is taken up from the record before the play is counted, and again under
+// the record's lock just before the save, so both plays count. The lock is held only for
+// that read and write, never while a box is open.
 void TForm1::FormClose(TObject*, TCloseAction&) {
-    std::exception_ptr saveFailure;
-    {
-        RecordLock lock(PlayRecordFile(), RecordLockWaitMilliseconds);
-        CatchUpWithRecord();
-        RaiseCount(PlayRecord.PlayCount);
-        try {
-            SavePlayData();
-        } catch (...) {
-            saveFailure = std::current_exception();
-        }
-    }
+    CatchUpWithRecord();
+    RaiseCount(PlayRecord.PlayCount);
     ShowMessage(PlayRecord.PlayCount > 9 ? "解読できた。" : "不思議不思議");
-    if (saveFailure) std::rethrow_exception(saveFailure);
+    RecordLock lock(PlayRecordFile(), RecordLockWaitMilliseconds);
+    if (CatchUpWithRecord()) RaiseCount(PlayRecord.PlayCount);  // this play on top of the other's
+    SavePlayData();
 }

@@ -40,7 +40,7 @@ private:
     void StepRightTrack();
     void LoadPlayData();
     void SavePlayData();
-    void CatchUpWithRecord();  // takes up a count another copy saved meanwhile
+    bool CatchUpWithRecord();  // takes up a count another copy saved meanwhile (true if it did)
 };
 
 extern TForm1* Form1;

@@ -119,7 +119,7 @@ TEST_F(TwoCopiesTest, AnotherCopyClosingWhileTheClosingBoxIsOpenCountsBothPlays)
         waitpid(pid, &otherStatus, 0);
     };
     close();
-    EXPECT_EQ(onDiskWhileOpen, "6\r\n") << "this play was saved before its box opened";
+    EXPECT_EQ(onDiskWhileOpen, "5\r\n") << "the record is written after the closing line";
     EXPECT_TRUE(WIFEXITED(otherStatus) && WEXITSTATUS(otherStatus) == 0);
     EXPECT_EQ(assets.read("dat/my.dat"), "7\r\n");
 }
@@ -152,7 +152,7 @@ TEST_F(TwoCopiesTest, ACopyThatNeverReleasesTheLockDoesNotHangTheClose) {
 
 int diskFull(const char* step) { return std::strcmp(step, "flush") == 0 ? ENOSPC : 0; }
 
-// The closing line comes first and the failure after it, as when the save followed the box.
+// The closing line comes first and the failure after it.
 TEST_F(TwoCopiesTest, AFailedSaveIsReportedAfterTheClosingLine) {
     assets.write("dat/my.dat", "9\r\n");
     start();
