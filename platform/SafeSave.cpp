@@ -116,7 +116,9 @@ SaveFailure SafeSave::Open(const std::string& path) {
     Abandon();
     std::string target = ResolveFileName(path);
     struct stat st;
+    bool followed = false;
     if (lstat(target.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+        followed = true;
         struct stat to;
         if (stat(target.c_str(), &to) != 0) return refused("it is a link to nothing");
         if (!S_ISREG(to.st_mode)) return notARegularFile(to);
@@ -142,6 +144,7 @@ SaveFailure SafeSave::Open(const std::string& path) {
         // A link here means the name changed since it was followed above.
         if (S_ISLNK(st.st_mode)) return give(refused("it was replaced while it was being saved"));
         if (!S_ISREG(st.st_mode)) return give(notARegularFile(st));
+        if (followed && st.st_uid != geteuid()) return give(refused("it is a link to a file of another user"));
         // Without any write permission bit the file counts as read-only, for root as well.
         if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return give(refused("the file is read-only"));
         if (faccessat(folderFd_, base_.c_str(), W_OK, 0) != 0) return give(systemError(errno));
