@@ -11,7 +11,7 @@ top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 run_case() {  # prints: seconds-to-window peak-kB window-name
   local folder="$1" start now pid id name
   start=$(date +%s.%N)
-  "$folder/poroneka" >/dev/null 2>&1 &
+  "$folder/poroneka" >/dev/null 2>"$folder/stderr" &
   pid=$!
   for ((i = 0; i < 3000; i++)); do
     # The first window of the program that is on screen.
@@ -27,7 +27,12 @@ run_case() {  # prints: seconds-to-window peak-kB window-name
         return
       fi
     done
-    kill -0 $pid 2>/dev/null || { echo "ended - -"; return; }
+    if ! kill -0 $pid 2>/dev/null; then
+      local rc=0
+      wait $pid || rc=$?
+      echo "ended - exit-$rc:$(head -c 200 "$folder/stderr" | tr '\n ' '  ')"
+      return
+    fi
     sleep 0.01
   done
   kill $pid 2>/dev/null; wait $pid 2>/dev/null || true
@@ -98,7 +103,11 @@ for c in "${cases[@]}"; do
   cp "$build/poroneka" "$folder/"
   cp -r "$build/cg" "$build/dat" "$folder/"
   "case_$c" "$folder"
-  read -r seconds hwm name < <(xvfb-run -a -s "-screen 0 1280x1024x24" "$top/bench/measure-hostile.sh" --run-case "$folder")
+  # Another Xvfb started at the same moment can take the display number: try again then.
+  for try in 1 2 3; do
+    read -r seconds hwm name < <(xvfb-run -a -s "-screen 0 1280x1024x24" "$top/bench/measure-hostile.sh" --run-case "$folder")
+    [[ "$name" == *"connect to display"* ]] || break
+  done
   printf '%-18s %10s s %9s MB  %s\n' "$c" "$seconds" "$(awk -v k="$hwm" 'BEGIN {if (k == "-") print "-"; else printf "%.1f", k / 1024}')" "$name"
   rm -rf "$folder"
 done
