@@ -62,7 +62,9 @@ struct Header {
     size_t pixelStart = 0;
 };
 
-Header readHeader(const uint8_t* data, size_t size, const std::string& fileName) {
+// `data` holds the file's first `size` bytes (all of it, or enough for every header field
+// and colour table); `fileSize` is the whole file's.
+Header readHeader(const uint8_t* data, size_t size, uint64_t fileSize, const std::string& fileName) {
     if (size < 14 + 12) invalid(fileName, "the file is too short to hold a bitmap header");
     if (data[0] != 'B' || data[1] != 'M') invalid(fileName, "it does not begin with \"BM\"");
     const uint32_t offBits = u32(data + 10);
@@ -164,7 +166,7 @@ Header readHeader(const uint8_t* data, size_t size, const std::string& fileName)
     h.pixelStart = offBits == 0 ? afterHeader : offBits;
     if (offBits != 0 && offBits < 14 + std::min<uint32_t>(headerSize, 40))
         invalid(fileName, "the pixel data offset " + std::to_string(offBits) + " lies inside the header");
-    if (h.pixelStart > size)
+    if (h.pixelStart > fileSize)
         invalid(fileName, "the pixel data offset " + std::to_string(offBits) + " lies beyond the end of the file");
     return h;
 }
@@ -174,23 +176,51 @@ uint32_t paletteColour(const std::vector<uint32_t>& palette, unsigned index) {
     return index < palette.size() ? palette[index] : opaque(0, 0, 0);
 }
 
-void decodeUncompressed(const Header& h, const uint8_t* data, size_t size, const std::string& fileName,
-                        DecodedBitmap& out) {
+[[noreturn]] void cannotOpen(const std::string& fileName, const std::string& reason) {
+    throw EFOpenError("Cannot load picture \"" + fileName + "\": " + reason + ".");
+}
+
+// The bytes of a picture: all in memory, or read from an open file a row at a time.
+struct Source {
+    const uint8_t* data = nullptr;
+    int fd = -1;
+    uint64_t size = 0;
+    const std::string& fileName;
+    std::vector<uint8_t> row;
+
+    // `length` bytes at `offset`, which the caller has checked lie inside the file.
+    const uint8_t* bytes(uint64_t offset, size_t length) {
+        if (data) return data + offset;
+        row.resize(length);
+        size_t done = 0;
+        while (done < length) {
+            const ssize_t n = ::pread(fd, row.data() + done, length - done, off_t(offset + done));
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) cannotOpen(fileName, std::string("the file cannot be read (") + std::strerror(errno) + ")");
+            if (n == 0) invalid(fileName, "the pixel data is cut short");  // shrank while we read
+            done += size_t(n);
+        }
+        return row.data();
+    }
+};
+
+void decodeUncompressed(const Header& h, Source& src, DecodedBitmap& out) {
     const int64_t rowBits = h.width * h.bitCount;
     const int64_t stride = (rowBits + 31) / 32 * 4;
     // The padding after the last row may be missing; the pixels themselves must all be there.
     const int64_t needed = stride * (h.height - 1) + (rowBits + 7) / 8;
-    const int64_t available = int64_t(size - h.pixelStart);
+    const int64_t available = int64_t(src.size - h.pixelStart);
     if (available < needed)
-        invalid(fileName, "the pixel data is cut short: " + std::to_string(needed) + " bytes needed, " +
-                              std::to_string(available) + " present");
+        invalid(src.fileName, "the pixel data is cut short: " + std::to_string(needed) + " bytes needed, " +
+                                  std::to_string(available) + " present");
 
-    out.Pixels.resize(size_t(h.width * h.height));
+    const int w = out.Width;
+    const size_t keptBytes = size_t((int64_t(w) * h.bitCount + 7) / 8);
+    out.Pixels.resize(size_t(out.Width) * size_t(out.Height));
     const Channel r(h.masks[0]), g(h.masks[1]), b(h.masks[2]);
-    const int w = int(h.width);
-    for (int64_t y = 0; y < h.height; ++y) {
-        const uint8_t* row = data + h.pixelStart + stride * (h.topDown ? y : h.height - 1 - y);
-        uint32_t* dst = out.Pixels.data() + y * h.width;
+    for (int64_t y = 0; y < out.Height; ++y) {
+        const uint8_t* row = src.bytes(h.pixelStart + uint64_t(stride * (h.topDown ? y : h.height - 1 - y)), keptBytes);
+        uint32_t* dst = out.Pixels.data() + y * w;
         switch (h.bitCount) {
         case 1:
             for (int x = 0; x < w; ++x) dst[x] = paletteColour(h.palette, (row[x >> 3] >> (7 - (x & 7))) & 1);
@@ -223,13 +253,17 @@ void decodeUncompressed(const Header& h, const uint8_t* data, size_t size, const
 // Run-length data: runs and absolute runs that overrun their row are clipped there,
 // a stream that ends early or moves past the picture leaves the rest unwritten, and
 // unwritten pixels show palette entry 0, as an 8-bit decode of the same stream would.
+// Only pixels of the kept part are visited, so a stream that claims a huge picture costs
+// no more than its own length and the kept part.
 void decodeRle(const Header& h, const uint8_t* data, size_t size, DecodedBitmap& out) {
     const bool four = h.compression == BI_RLE4;
-    out.Pixels.assign(size_t(h.width * h.height), paletteColour(h.palette, 0));
-    const int64_t w = h.width, height = h.height;
+    out.Pixels.assign(size_t(out.Width) * size_t(out.Height), paletteColour(h.palette, 0));
+    const int64_t keptW = out.Width, keptH = out.Height, height = h.height;
     int64_t x = 0, y = 0;  // y counts rows from the bottom, as the stream does
+    // How far along the current row pixels are kept (0 on rows outside the kept part).
+    auto rowEnd = [&] { return y < height && height - 1 - y < keptH ? keptW : 0; };
     auto put = [&](unsigned index) {
-        if (x < w && y < height) out.Pixels[size_t((height - 1 - y) * w + x)] = paletteColour(h.palette, index);
+        out.Pixels[size_t((height - 1 - y) * keptW + x)] = paletteColour(h.palette, index);
         ++x;
     };
     size_t pos = h.pixelStart;
@@ -238,7 +272,7 @@ void decodeRle(const Header& h, const uint8_t* data, size_t size, DecodedBitmap&
         pos += 2;
         if (count > 0) {
             const unsigned first = four ? value >> 4 : value, second = four ? value & 0xF : value;
-            const unsigned n = unsigned(std::min<int64_t>(count, std::max<int64_t>(0, w - x)));
+            const unsigned n = unsigned(std::clamp<int64_t>(rowEnd() - x, 0, count));
             for (unsigned i = 0; i < n; ++i) put(i & 1 ? second : first);
             x += count - n;
             continue;
@@ -256,12 +290,14 @@ void decodeRle(const Header& h, const uint8_t* data, size_t size, DecodedBitmap&
         } else {  // absolute run of `value` pixels, padded to a 16-bit boundary
             const size_t bytes = four ? (value + 1) / 2 : value;
             const size_t have = std::min(bytes, size - pos);
-            for (unsigned i = 0; i < value; ++i) {
+            const unsigned n = unsigned(std::clamp<int64_t>(rowEnd() - x, 0, value));
+            for (unsigned i = 0; i < n; ++i) {
                 const size_t at = four ? i / 2 : i;
                 if (at >= have) break;
                 const uint8_t byte = data[pos + at];
                 put(four ? (i & 1 ? byte & 0xF : byte >> 4) : byte);
             }
+            x += value - n;
             pos += bytes + (bytes & 1);
         }
     }
@@ -269,22 +305,19 @@ void decodeRle(const Header& h, const uint8_t* data, size_t size, DecodedBitmap&
 
 }  // namespace
 
-DecodedBitmap DecodeBmp(const uint8_t* data, size_t size, const std::string& fileName) {
-    const Header h = readHeader(data, size, fileName);
-    DecodedBitmap out;
-    out.Width = int(h.width);
-    out.Height = int(h.height);
-    if (h.compression == BI_RLE8 || h.compression == BI_RLE4)
-        decodeRle(h, data, size, out);
-    else
-        decodeUncompressed(h, data, size, fileName, out);
-    return out;
-}
-
 namespace {
 
-[[noreturn]] void cannotOpen(const std::string& fileName, const std::string& reason) {
-    throw EFOpenError("Cannot load picture \"" + fileName + "\": " + reason + ".");
+DecodedBitmap decode(const Header& h, Source& src, int keptSide) {
+    DecodedBitmap out;
+    out.FullWidth = int(h.width);
+    out.FullHeight = int(h.height);
+    out.Width = int(std::clamp<int64_t>(h.width, 1, keptSide));
+    out.Height = int(std::clamp<int64_t>(h.height, 1, keptSide));
+    if (h.compression == BI_RLE8 || h.compression == BI_RLE4)
+        decodeRle(h, src.data, size_t(src.size), out);
+    else
+        decodeUncompressed(h, src, out);
+    return out;
 }
 
 // Closes the descriptor on every way out.
@@ -295,9 +328,20 @@ struct FileDescriptor {
     }
 };
 
+// Files up to this size are read whole; a larger one only in the rows that are kept.
+constexpr int64_t ReadWholeUpTo = int64_t(4) << 20;
+// Enough for the largest header, its colour masks and a full colour table.
+constexpr size_t HeaderBytes = 4096;
+
 }  // namespace
 
-DecodedBitmap LoadBmpFile(const std::string& path) {
+DecodedBitmap DecodeBmp(const uint8_t* data, size_t size, const std::string& fileName, int keptSide) {
+    const Header h = readHeader(data, size, size, fileName);
+    Source src{data, -1, size, fileName, {}};
+    return decode(h, src, keptSide);
+}
+
+DecodedBitmap LoadBmpFile(const std::string& path, int keptSide) {
     const std::string fileName = ResolveFileName(path);
     // Non-blocking, so a named pipe dropped in place of a picture cannot hang the open.
     FileDescriptor file{::open(fileName.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)};
@@ -315,6 +359,25 @@ DecodedBitmap LoadBmpFile(const std::string& path) {
     if (info.st_size > largest)
         invalid(fileName, "the file is " + std::to_string(info.st_size) + " bytes, larger than any picture this program accepts");
 
+    if (info.st_size > ReadWholeUpTo) {
+        std::vector<uint8_t> head(HeaderBytes);
+        size_t done = 0;
+        while (done < head.size()) {
+            const ssize_t n = ::pread(file.fd, head.data() + done, head.size() - done, off_t(done));
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) cannotOpen(fileName, std::string("the file cannot be read (") + std::strerror(errno) + ")");
+            if (n == 0) break;
+            done += size_t(n);
+        }
+        const Header h = readHeader(head.data(), done, uint64_t(info.st_size), fileName);
+        // A run-length stream must be read from its start to reach the top rows.
+        if (h.compression == BI_RLE8 || h.compression == BI_RLE4)
+            invalid(fileName, "its run-length data of " + std::to_string(info.st_size) +
+                                  " bytes is larger than this program accepts");
+        Source src{nullptr, file.fd, uint64_t(info.st_size), fileName, {}};
+        return decode(h, src, keptSide);
+    }
+
     std::vector<uint8_t> bytes(size_t(info.st_size));
     size_t done = 0;
     while (done < bytes.size()) {
@@ -325,5 +388,5 @@ DecodedBitmap LoadBmpFile(const std::string& path) {
         done += size_t(n);
     }
     bytes.resize(done);
-    return DecodeBmp(bytes.data(), bytes.size(), fileName);
+    return DecodeBmp(bytes.data(), bytes.size(), fileName, keptSide);
 }

@@ -1,14 +1,24 @@
 #pragma once
 // Reader of Windows bitmap files, written for hostile input: it never reads outside
-// the buffer and refuses pictures too large to be real before allocating them.
+// the buffer and refuses pictures too large to be real before allocating them. Only a
+// top-left square of a picture is decoded and kept (this program's controls show at most
+// 300 x 200 of one), so whatever a header claims, a picture costs at most that much memory
+// and time.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+// The side of the top-left square kept of a picture decoded from memory, and of one
+// loaded from a file for a control (no control of this program is larger).
+constexpr int KeptSide = 2048;
+constexpr int LoadedSide = 512;
+
 struct DecodedBitmap {
-    int Width = 0;
+    int Width = 0;   // the kept part: the picture's size, at most the kept side each way
     int Height = 0;
+    int FullWidth = 0;   // the size the file gives
+    int FullHeight = 0;
     std::vector<uint32_t> Pixels;  // top row first, 0xFFRRGGBB each
 };
 
@@ -16,7 +26,9 @@ struct DecodedBitmap {
 constexpr int64_t MaxBitmapPixels = int64_t(16384) * 16384;
 
 // Decodes a .bmp held in memory. Throws EInvalidGraphic naming `fileName` and the reason.
-DecodedBitmap DecodeBmp(const uint8_t* data, size_t size, const std::string& fileName);
+DecodedBitmap DecodeBmp(const uint8_t* data, size_t size, const std::string& fileName, int keptSide = KeptSide);
 // Reads and decodes a file. A missing or unreadable file throws EFOpenError,
 // a file that is not a valid bitmap EInvalidGraphic; both messages name the file.
-DecodedBitmap LoadBmpFile(const std::string& path);
+// A file over 4 MiB is not read whole: only the rows of the kept part are, and a
+// run-length compressed one (which would have to be read from its start) is refused.
+DecodedBitmap LoadBmpFile(const std::string& path, int keptSide = LoadedSide);

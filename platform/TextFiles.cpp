@@ -1,19 +1,18 @@
 #include "platform/TextFiles.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <cstring>
 #include <exception>
 #include <string>
 #include <vector>
 
 #include "platform/FileNames.h"
+#include "platform/SafeSave.h"
 #include "platform/SysUtils.h"
 
 namespace {
@@ -30,11 +29,15 @@ struct Failure {
 };
 Failure pending;
 
-WriteFaultHook faultHook = nullptr;
-
 constexpr size_t readChunk = 4096;
 constexpr size_t writeChunk = 64 * 1024;  // Write hands the buffer to the disk once it holds this much
 constexpr size_t maxNumberLength = 32;
+// Bounds for files that are not what they should be, so that none can hold up the window
+// or fill the memory: blanks before a number, the part of a line that is kept (the rest
+// is skipped), and how far into a file reading goes at all.
+constexpr size_t maxBlanksBeforeNumber = 1 << 20;
+constexpr size_t maxLineLength = 1 << 20;
+constexpr uint64_t maxReadBytes = 16 << 20;
 constexpr unsigned char endOfFileByte = 0x1A;
 
 // Paths from AssetPath carry a doubled separator; the message shows the path a player would type.
@@ -107,87 +110,9 @@ std::string folderOf(const std::string& path) {
     return path.substr(0, slash);
 }
 
-std::string baseOf(const std::string& path) {
-    size_t slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 bool isFolder(const std::string& path) {
     struct stat st;
     return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
-int hookFault(const char* step) { return faultHook ? faultHook(step) : 0; }
-
-bool writeAll(int fd, const char* data, size_t size, int& err) {
-    while (size > 0) {
-        ssize_t n = ::write(fd, data, size);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            err = errno;
-            return false;
-        }
-        data += n;
-        size -= static_cast<size_t>(n);
-    }
-    return true;
-}
-
-// A name no other save is using: ".my.dat." and six letters or digits, beside the target.
-// Made without Random(), so saving never changes the game's sequence of draws.
-std::string temporaryNameFor(const std::string& target, unsigned attempt) {
-    static const char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    static uint64_t counter = 0;
-    uint64_t x = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
-                 (static_cast<uint64_t>(getpid()) << 32) ^ (++counter * 0x9E3779B97F4A7C15ULL) ^ attempt;
-    x ^= x >> 30;
-    x *= 0xBF58476D1CE4E5B9ULL;
-    x ^= x >> 27;
-    x *= 0x94D049BB133111EBULL;
-    x ^= x >> 31;
-    // Appended piece by piece: g++ 12 warns falsely (-Wrestrict) on "." + name + "." at -O2.
-    std::string name(1, '.');
-    name += baseOf(target);
-    name += '.';
-    for (int i = 0; i < 6; ++i) {
-        name += alphabet[x % 62];
-        x /= 62;
-    }
-    std::string folder = folderOf(target);
-    return (folder == "/" ? "/" : folder + "/") + name;
-}
-
-bool isTemporaryOf(const char* entry, const std::string& base) {
-    const std::string prefix = "." + base + ".";
-    size_t n = std::strlen(entry);
-    if (n != prefix.size() + 6 || std::strncmp(entry, prefix.c_str(), prefix.size()) != 0) return false;
-    for (size_t i = prefix.size(); i < n; ++i) {
-        char c = entry[i];
-        if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))) return false;
-    }
-    return true;
-}
-
-// A save that was killed before its rename leaves its temporary behind; the next save
-// that completes removes such leftovers.
-void removeLeftoverTemporaries(const std::string& target) {
-    const std::string folder = folderOf(target), base = baseOf(target);
-    DIR* d = opendir(folder.c_str());
-    if (!d) return;
-    std::vector<std::string> stale;
-    while (dirent* e = readdir(d))
-        if (isTemporaryOf(e->d_name, base)) stale.emplace_back(e->d_name);
-    closedir(d);
-    for (const auto& name : stale) unlink((folder + "/" + name).c_str());
-}
-
-void syncFolder(const std::string& folder) {
-    int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    // Some file systems cannot sync a folder; by now the new file is in place, so this
-    // only makes the rename durable sooner and its failure is not the save's.
-    fsync(fd);
-    close(fd);
 }
 
 }  // namespace
@@ -203,13 +128,12 @@ public:
     std::vector<char> in;
     size_t inPos = 0;
     bool atEnd = false;
+    uint64_t readSoFar = 0;
 
-    // Writing: the text not yet handed to the disk, and where it goes.
+    // Writing: the text not yet handed to the disk, and the save it goes to.
     std::string out;
-    std::string target;     // the file to replace (case resolved, links followed)
-    std::string temporary;  // beside it, renamed over it when the file is closed
-    bool broken = false;    // a step of this save failed: closing discards the new text
-    bool targetExisted = false;
+    SafeSave save;
+    bool broken = false;  // a step of this save failed: closing discards the new text
 
     ~TextFileState() { discard(); }
 
@@ -217,10 +141,7 @@ public:
     // the file stays open (as after any failure) until it is closed.
     void abandon(int err) {
         broken = true;
-        if (fd >= 0) close(fd);
-        fd = -1;
-        if (!temporary.empty()) unlink(temporary.c_str());
-        temporary.clear();
+        save.Abandon();
         out.clear();
         fail(ioDiskWrite, Verb::Write, path, {}, err);
     }
@@ -228,12 +149,12 @@ public:
     void discard() {
         if (fd >= 0) close(fd);
         fd = -1;
-        if (!temporary.empty()) unlink(temporary.c_str());
-        temporary.clear();
+        save.Abandon();
         in.clear();
         out.clear();
         inPos = 0;
         atEnd = false;
+        readSoFar = 0;
         broken = false;
         mode = Mode::Closed;
     }
@@ -262,6 +183,13 @@ public:
             in.resize(static_cast<size_t>(n));
             break;
         }
+        if (!in.empty() && readSoFar >= maxReadBytes) {
+            in.clear();
+            atEnd = true;
+            fail(ioDiskRead, Verb::Read, path, "it is larger than 16 MiB, more than a data file of this program holds");
+            return false;
+        }
+        readSoFar += in.size();
         if (in.empty()) {
             atEnd = true;
             return false;
@@ -275,11 +203,10 @@ public:
         return true;
     }
 
-    // Hands the buffered text to the temporary file.
+    // Hands the buffered text to the new file.
     bool flushOut() {
-        int err = 0;
-        if (!writeAll(fd, out.data(), out.size(), err)) {
-            abandon(err);
+        if (SaveFailure f = save.Write(out.data(), out.size())) {
+            abandon(f.err);
             return false;
         }
         out.clear();
@@ -317,26 +244,21 @@ bool readyFor(TextFile& f, Mode mode) {
     return true;
 }
 
-// The last steps of a save: write out, sync, rename over the target. On any failure the
-// temporary is removed and the old file is untouched.
+// Reports a failure of the save's rules or of the system, naming the assigned file.
+void failSave(TextFileState& s, const SaveFailure& f) {
+    int code = f.code ? f.code : codeForOpenError(f.err, Verb::Write);
+    fail(code, Verb::Write, s.path, f.reason ? std::string(f.reason) : reasonForSystemError(code, f.err), f.err);
+}
+
+// The last steps of a save: write out, then put the new text in place. On any failure
+// the old file is untouched (see SafeSave for the in-place rewrite).
 void commit(TextFileState& s) {
-    auto failStep = [&](int err) {
-        int code = codeForOpenError(err, Verb::Write);
-        fail(code, Verb::Write, s.path, reasonForSystemError(code, err), err);
-        s.discard();
-    };
-    if (int err = hookFault("flush")) return failStep(err);
+    if (int err = SaveFaultAt("flush")) {
+        failSave(s, SaveFailure{err, 0, nullptr});
+        return s.discard();
+    }
     if (!s.flushOut()) return s.discard();
-    if (int err = hookFault("sync")) return failStep(err);
-    if (fsync(s.fd) != 0) return failStep(errno);
-    int fd = s.fd;
-    s.fd = -1;
-    if (close(fd) != 0) return failStep(errno);
-    if (int err = hookFault("rename")) return failStep(err);
-    if (rename(s.temporary.c_str(), s.target.c_str()) != 0) return failStep(errno);
-    s.temporary.clear();
-    syncFolder(folderOf(s.target));
-    removeLeftoverTemporaries(s.target);
+    if (SaveFailure f = s.save.Commit()) failSave(s, f);
     s.discard();
 }
 
@@ -391,58 +313,8 @@ void Rewrite(TextFile& f) {
         CloseFile(f);
         if (pending.code) return;
     }
-    std::string target = ResolveFileName(s.path);
-    struct stat st;
-    bool existed = false;
-    if (lstat(target.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
-        // Replace the file a link points at, not the link.
-        if (char* real = realpath(target.c_str(), nullptr)) {
-            target = real;
-            free(real);
-        }
-    }
-    if (stat(target.c_str(), &st) == 0) {
-        existed = true;
-        if (S_ISDIR(st.st_mode)) {
-            fail(ioAccessDenied, Verb::Write, s.path, "it is a folder");
-            return;
-        }
-        // Without any write permission bit the file counts as read-only, for root as well.
-        if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
-            fail(ioAccessDenied, Verb::Write, s.path, "the file is read-only");
-            return;
-        }
-        if (access(target.c_str(), W_OK) != 0) {
-            int err = errno;
-            int code = codeForOpenError(err, Verb::Write);
-            fail(code, Verb::Write, s.path, reasonForSystemError(code, err), err);
-            return;
-        }
-    }
-    if (int err = hookFault("open")) {
-        int code = codeForOpenError(err, Verb::Write);
-        fail(code, Verb::Write, s.path, reasonForSystemError(code, err), err);
-        return;
-    }
-    int fd = -1;
-    std::string temporary;
-    for (unsigned attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temporary = temporaryNameFor(target, attempt);
-        fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST) break;
-    }
-    if (fd < 0) {
-        int err = errno;
-        int code = codeForOpenError(err, Verb::Write);
-        fail(code, Verb::Write, s.path, reasonForSystemError(code, err), err);
-        return;
-    }
-    if (existed) fchmod(fd, st.st_mode & 07777);
-    s.fd = fd;
+    if (SaveFailure failure = s.save.Open(s.path)) return failSave(s, failure);
     s.mode = Mode::Output;
-    s.target = target;
-    s.temporary = temporary;
-    s.targetExisted = existed;
     s.broken = false;
     s.out.clear();
 }
@@ -451,8 +323,16 @@ void Read(TextFile& f, int32_t& value) {
     if (!readyFor(f, Mode::Input)) return;
     TextFileState& s = *f.state;
     int c;
-    while ((c = s.peek()) >= 0 && c <= ' ') s.take();
+    size_t blanks = 0;
+    while ((c = s.peek()) >= 0 && c <= ' ' && blanks <= maxBlanksBeforeNumber) {
+        s.take();
+        ++blanks;
+    }
     if (pending.code) return;
+    if (blanks > maxBlanksBeforeNumber) {
+        value = 0;
+        return fail(ioInvalidNumber, Verb::Read, s.path);
+    }
     if (c < 0) {
         value = 0;  // an empty or blank file reads as 0
         return;
@@ -514,7 +394,9 @@ void ReadLn(TextFile& f, std::string& line) {
         const char* begin = s.in.data() + s.inPos;
         const char* end = s.in.data() + s.in.size();
         const char* cr = static_cast<const char*>(std::memchr(begin, '\r', static_cast<size_t>(end - begin)));
-        line.append(begin, cr ? cr : end);
+        const char* stop = cr ? cr : end;
+        // A line longer than any real entry keeps its first part; the rest is passed over.
+        line.append(begin, std::min(static_cast<size_t>(stop - begin), maxLineLength - line.size()));
         s.inPos += static_cast<size_t>((cr ? cr : end) - begin);
         if (cr) break;
     }
@@ -529,7 +411,7 @@ void Write(TextFile& f, int32_t value) {
     if (!readyFor(f, Mode::Output)) return;
     TextFileState& s = *f.state;
     if (s.broken) return fail(ioDiskWrite, Verb::Write, s.path);
-    if (int err = hookFault("write")) return s.abandon(err);
+    if (int err = SaveFaultAt("write")) return s.abandon(err);
     s.out += std::to_string(value);
     if (s.out.size() >= writeChunk) s.flushOut();
 }
@@ -538,7 +420,7 @@ void WriteLn(TextFile& f) {
     if (!readyFor(f, Mode::Output)) return;
     TextFileState& s = *f.state;
     if (s.broken) return fail(ioDiskWrite, Verb::Write, s.path);
-    if (int err = hookFault("write")) return s.abandon(err);
+    if (int err = SaveFaultAt("write")) return s.abandon(err);
     s.out += "\r\n";
     if (s.out.size() >= writeChunk) s.flushOut();
 }
@@ -596,5 +478,3 @@ CloseFileGuard::~CloseFileGuard() noexcept(false) {
     CloseFile(f_);
     IOCheck();
 }
-
-void SetWriteFaultHook(WriteFaultHook hook) { faultHook = hook; }

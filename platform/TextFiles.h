@@ -4,6 +4,8 @@
 // Bytes are read and written as they are (the data files are in the Windows Japanese
 // code page). Reading: a line ends at CR, with or without a following LF; a lone LF is
 // text; a byte 0x1A ends the file. Writing ends lines with CR LF.
+// Reading is bounded whatever a file holds: a line keeps its first 1 MiB, a number may
+// stand after at most 1 MiB of blanks, and a file that goes on past 16 MiB is refused.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -34,9 +36,10 @@ struct TextFile {
 
 void AssignFile(TextFile& f, const std::string& path);
 void Reset(TextFile& f);    // open an existing file for reading
-// Create (or empty) for writing. The text goes to a temporary file beside the target,
-// which CloseFile flushes to disk and renames over it: the old file stays whole until
-// the new one is complete.
+// Create (or empty) for writing, by the rules of SafeSave.h: only a regular file of the
+// player's is replaced. The text goes to a temporary file beside the target, which
+// CloseFile flushes to disk and renames over it: the old file stays whole until the new
+// one is complete. Where the folder takes no new file, a writable file is rewritten in place.
 void Rewrite(TextFile& f);
 void Read(TextFile& f, int32_t& value);  // an integer, as the runtime reads one
 void ReadLn(TextFile& f);                // skip to the start of the next line
@@ -62,6 +65,7 @@ private:
 };
 
 // Test seam for the writer: called at each step of a save with its name
-// ("open", "write", "flush", "sync", "rename"); a non-zero errno makes that step fail.
+// ("open", "write", "flush", "sync", "rename"; "truncate" in place); a non-zero errno
+// makes that step fail.
 using WriteFaultHook = int (*)(const char* step);
 void SetWriteFaultHook(WriteFaultHook hook);

@@ -21,4 +21,4 @@ ensure_packages() {
 
 PLAY_PACKAGES=(g++ cmake make qt6-base-dev qt6-wayland libgl-dev fonts-ipafont-gothic)
 TEST_PACKAGES=("${PLAY_PACKAGES[@]}" googletest libgtest-dev libgmock-dev libbenchmark-dev
-               libx11-dev xvfb xauth clang-14 libclang-rt-14-dev desktop-file-utils)
+               libx11-dev xvfb xauth x11-utils clang-14 libclang-rt-14-dev desktop-file-utils)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "data/PlayData.h"
 #include "platform/Dialogs.h"
 #include "platform/Random.h"
 
@@ -37,6 +38,7 @@ void ResetUnit1Globals() {
     CreditHidden = 0;
     GentleMode = false;
     ResetGentleScreen();
+    ForgetPlayRecord();
 }
 
 // Suffixes are written as on Windows ("\cg\a1.bmp"). Their leading separator joins the
@@ -117,8 +119,15 @@ void TForm1::FormCreate(TObject*) {
 
 // A failure to save leaves the close action as it is: the platform reports it and the
 // window still closes, so a player is never stuck with a window that cannot be closed.
+// Another copy of the piece may close at any time, even while this one's closing box is
+// open: the count is taken up from the record before the play is counted, and again under
+// the record's lock just before the save, so both plays count. The lock is held only for
+// that read and write, never while a box is open.
 void TForm1::FormClose(TObject*, TCloseAction&) {
+    CatchUpWithRecord();
     RaiseCount(PlayRecord.PlayCount);
     ShowMessage(PlayRecord.PlayCount > 9 ? "解読できた。" : "不思議不思議");
+    RecordLock lock(PlayRecordFile(), RecordLockWaitMilliseconds);
+    if (CatchUpWithRecord()) RaiseCount(PlayRecord.PlayCount);  // this play on top of the other's
     SavePlayData();
 }

@@ -8,6 +8,7 @@
 #include "BmpWriter.h"
 #include "platform/BmpReader.h"
 #include "platform/SysUtils.h"
+#include "support/AsNobody.h"
 
 namespace fs = std::filesystem;
 
@@ -70,9 +71,9 @@ TEST_F(BmpFile, FolderAndPipeAreOpenErrors) {
 }
 
 TEST_F(BmpFile, UnreadableFileIsAnOpenErrorWithTheSystemsReason) {
+    if (RerunAsNobody()) return;
     write("cg/locked.bmp", bmp::encode({.width = 1, .height = 1, .pixels = {0, 0, 0, 0}}));
     fs::permissions(dir_ + "cg/locked.bmp", fs::perms::none);
-    if (std::ifstream(dir_ + "cg/locked.bmp")) GTEST_SKIP() << "running with rights that ignore file permissions";
     EXPECT_EQ(messageOf<EFOpenError>(dir_ + "cg/locked.bmp"),
               "Cannot load picture \"" + dir_ + "cg/locked.bmp\": the file cannot be opened (Permission denied).");
 }

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -96,6 +98,80 @@ TEST(FullDiskTest, OldCountKeptAndFailureReportedOnARealFullFileSystem) {
     ASSERT_TRUE(WIFEXITED(status));
     if (WEXITSTATUS(status) == cannotMount) GTEST_SKIP() << "no permission to mount a small file system here";
     EXPECT_EQ(WEXITSTATUS(status), 0) << problem;
+}
+
+// In place, on a really full file system: the folder takes no new file, and the new count
+// needs no new room, so the save still goes through where a temporary could not be made.
+std::string rewriteInPlaceOnAFullDisk(const std::string& mountPoint) {
+    const std::string record = mountPoint + "/my.dat";
+    for (int32_t count : {42, 2147483647, 7}) {
+        TextFile f;
+        AssignFile(f, record);
+        Rewrite(f);
+        Write(f, count);
+        WriteLn(f);
+        CloseFile(f);
+        if (int code = IOResult()) return "the save of " + std::to_string(count) + " failed with " + std::to_string(code);
+        if (contentOf(record) != std::to_string(count) + "\r\n") return "saved: \"" + contentOf(record) + "\"";
+    }
+    for (auto& e : std::filesystem::directory_iterator(mountPoint)) {
+        std::string name = e.path().filename().string();
+        if (name != "my.dat" && name != "filler") return "left behind: " + name;
+    }
+    return "";
+}
+
+TEST(FullDiskTest, InPlaceRewriteOnARealFullFileSystemNeedsNoNewRoom) {
+    if (const char* mountPoint = std::getenv("PORONEKA_FULL_DISK")) {  // the run as nobody, inside the mount
+        EXPECT_EQ(rewriteInPlaceOnAFullDisk(mountPoint), "");
+        return;
+    }
+    if (geteuid() != 0) GTEST_SKIP() << "mounting a small file system and then leaving root's rights needs root";
+    char self[4096];
+    const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
+    ASSERT_GT(length, 0);
+    self[length] = 0;
+    TempFolder dir;
+    const std::string mountPoint = dir.path("tiny");
+    std::filesystem::create_directories(mountPoint);
+    chmod(dir.path("").c_str(), 0755);
+    int result[2];
+    ASSERT_EQ(pipe(result), 0);
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        close(result[0]);
+        if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            mount("tmpfs", mountPoint.c_str(), "tmpfs", 0, "size=64k,mode=0755") != 0)
+            _exit(cannotMount);
+        // The record is nobody's; its folder (root's) is not, and no room is left.
+        const std::string record = mountPoint + "/my.dat";
+        std::ofstream(record, std::ios::binary) << "41\r\n";
+        if (chown(record.c_str(), 65534, 65534) != 0) _exit(2);
+        int fd = open((mountPoint + "/filler").c_str(), O_WRONLY | O_CREAT, 0644);
+        char block[4096] = {};
+        while (write(fd, block, sizeof block) > 0) {
+        }
+        close(fd);
+        dup2(result[1], 1);
+        dup2(result[1], 2);
+        setenv("PORONEKA_FULL_DISK", mountPoint.c_str(), 1);
+        const std::string filter = "--gtest_filter=FullDiskTest.InPlaceRewriteOnARealFullFileSystemNeedsNoNewRoom";
+        execlp("setpriv", "setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups", self, filter.c_str(),
+               static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(result[1]);
+    std::string output;
+    char buffer[512];
+    for (ssize_t n; (n = read(result[0], buffer, sizeof buffer)) > 0;) output.append(buffer, size_t(n));
+    close(result[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == cannotMount) GTEST_SKIP() << "no permission to mount a small file system here";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << output;
+    EXPECT_NE(output.find("[  PASSED  ] 1 test"), std::string::npos) << output;
 }
 
 }  // namespace

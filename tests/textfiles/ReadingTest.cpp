@@ -8,6 +8,7 @@
 #include "TempFolder.h"
 #include "platform/SysUtils.h"
 #include "platform/TextFiles.h"
+#include "support/AsNobody.h"
 
 namespace {
 
@@ -224,7 +225,7 @@ TEST_F(TextFileTest, MissingFileAndMissingFolderFailWithTheirOwnCodes) {
 }
 
 TEST_F(TextFileTest, UnreadableFileIsAccessDenied) {
-    if (geteuid() == 0) GTEST_SKIP() << "root reads any file";
+    if (RerunAsNobody()) return;
     dir.write("dat/my.dat", "5\r\n");
     chmod(dir.path("dat/my.dat").c_str(), 0);
     TextFile f;

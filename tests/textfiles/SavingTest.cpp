@@ -12,6 +12,7 @@
 #include "TempFolder.h"
 #include "platform/SysUtils.h"
 #include "platform/TextFiles.h"
+#include "support/AsNobody.h"
 
 namespace {
 
@@ -87,13 +88,15 @@ TEST_F(SaveTest, FolderInPlaceOfTheFileIsAccessDenied) {
     EXPECT_EQ(save(record(), 1), ioAccessDenied);
 }
 
-TEST_F(SaveTest, FolderWithoutWritePermissionGivesTheOpensFailure) {
-    if (geteuid() == 0) GTEST_SKIP() << "root creates files in any folder";
+// The folder takes no temporary file, so the writable record is rewritten where it is.
+TEST_F(SaveTest, FolderWithoutWritePermissionRewritesTheWritableRecordInPlace) {
+    if (RerunAsNobody()) return;
     dir.write("dat/my.dat", "7\r\n");
     chmod(dir.path("dat").c_str(), 0555);
-    EXPECT_EQ(save(record(), 8), ioAccessDenied);
+    EXPECT_EQ(save(record(), 8), 0);
+    EXPECT_EQ(dir.list("dat"), std::vector<std::string>{"my.dat"});
     chmod(dir.path("dat").c_str(), 0755);
-    EXPECT_EQ(dir.read("dat/my.dat"), "7\r\n");
+    EXPECT_EQ(dir.read("dat/my.dat"), "8\r\n");
 }
 
 TEST_F(SaveTest, ReadOnlyMessageNamesTheFileAndTheReason) {
