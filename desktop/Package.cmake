@@ -16,11 +16,14 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic, qt6-wayland")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "small picture-and-dialogue piece with two characters")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}
- ぽろねか (ＶＥＬＭ３) opens one small window: two half-pictures flicker side by side,
- and four buttons, seek and give, drive two story tracks told in short
- Japanese dialogue between 大空 and アゲハ. The plays are counted.
- .
- The picture area flashes between pictures and black or white frames many
- times a second; the --gentle option leaves the flashing out.")
+# CPack writes the summary on the first line and indents this below it; an empty line
+# becomes the paragraph mark.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "ぽろねか (ＶＥＬＭ３) opens one small window: two half-pictures flicker side
+by side, and four buttons, seek and give, drive two story tracks told in
+short Japanese dialogue between 大空 and アゲハ. The plays are counted.
+
+The picture area flashes between pictures and black or white frames many
+times a second; the --gentle option leaves the flashing out.")
+# Debian keeps games in /usr/games: a second link there, beside /usr/bin/poroneka.
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/games-link.cmake)
 include(CPack)

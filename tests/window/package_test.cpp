@@ -112,6 +112,7 @@ TEST_F(DebianPackage, HoldsTheProgramItsFilesAndTheDesktopFiles) {
     }
     const std::map<std::string, std::string> wanted = {
         {"./usr/bin/poroneka", "lrwxrwxrwx root/root -> ../lib/poroneka/poroneka"},
+        {"./usr/games/poroneka", "lrwxrwxrwx root/root -> ../lib/poroneka/poroneka"},
         {"./usr/lib/poroneka/poroneka", "-rwxr-xr-x root/root"},
         {"./usr/lib/poroneka/cg/title.bmp", "-rw-r--r-- root/root"},
         {"./usr/lib/poroneka/cg/b5.bmp", "-rw-r--r-- root/root"},
@@ -131,16 +132,24 @@ TEST_F(DebianPackage, HoldsTheProgramItsFilesAndTheDesktopFiles) {
         EXPECT_EQ(it->second, what) << path;
     }
     for (const auto& [path, what] : entries) {
-        EXPECT_EQ(what.find("root/root"), 4u) << path << " is not owned by root: " << what;
+        EXPECT_EQ(what.find(" root/root"), 10u) << path << " is not owned by root: " << what;
         // Nothing of the build tree or the tests comes along.
         EXPECT_EQ(path.find("test"), std::string::npos) << path;
     }
 }
 
-TEST_F(DebianPackage, LintianFindsNoError) {
+// The one warning left: a game's command belongs in /usr/games, and ours is in /usr/bin
+// as well, where players look for it.
+TEST_F(DebianPackage, LintianFindsNoErrorAndOnlyTheKnownWarning) {
     const Outcome r = run("lintian", {"--fail-on", "error", QString::fromStdString(deb.string())}, 240000);
     EXPECT_EQ(r.code, 0) << r.out;
-    EXPECT_EQ(r.out.find("E: "), std::string::npos) << r.out;
+    std::istringstream lines(r.out);
+    for (std::string line; std::getline(lines, line);) {
+        EXPECT_NE(line.rfind("E: ", 0), 0u) << line;
+        if (line.rfind("W: ", 0) == 0) {
+            EXPECT_NE(line.find("package-section-games-but-has-usr-bin"), std::string::npos) << line;
+        }
+    }
 }
 
 // Unpacked into a throwaway root and played through its link by `nobody`, whose home is a
