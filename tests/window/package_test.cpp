@@ -16,7 +16,6 @@
 #include <map>
 #include <set>
 #include <sstream>
-#include <thread>
 
 #include "ui/Unit1.h"
 #include "window_xclient.h"
@@ -172,7 +171,8 @@ TEST_F(DebianPackage, PlaysFromItsLinkForAPlayerWhoIsNotRoot) {
     const QString xauthority = qEnvironmentVariable("XAUTHORITY");
     if (!xauthority.isEmpty()) fs::copy_file(xauthority.toStdString(), home / ".Xauthority");
     for (const fs::path& p : {home, data, home / ".Xauthority"}) {
-        if (fs::exists(p)) ASSERT_EQ(chown(p.c_str(), nobody->pw_uid, nogroup->gr_gid), 0) << p;
+        if (!fs::exists(p)) continue;
+        ASSERT_EQ(chown(p.c_str(), nobody->pw_uid, nogroup->gr_gid), 0) << p;
     }
 
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -209,15 +209,16 @@ TEST_F(DebianPackage, PlaysFromItsLinkForAPlayerWhoIsNotRoot) {
     // Enter answers each box; an error box after it would mean the save failed.
     int boxes = 0;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (running() && std::chrono::steady_clock::now() < deadline) {
+    bool ended = false;
+    while (!ended && std::chrono::steady_clock::now() < deadline) {
         for (const XWindowInfo& w : x.windowsOf(program.processId()))
             if (w.title == "ぽろねか") {
                 x.pressKey(w.id, XK_Return);
                 if (w.id != box.id) ++boxes, box = w;
             }
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        ended = program.waitForFinished(100);
     }
-    ASSERT_TRUE(program.waitForFinished(20000)) << "the program did not end after the closing message";
+    ASSERT_TRUE(ended) << "the program did not end after the closing message";
     EXPECT_EQ(program.exitCode(), 0);
     EXPECT_EQ(boxes, 0) << "another box followed the closing message: the record could not be saved";
     EXPECT_EQ(readFile(data / "poroneka/my.dat"), "1\r\n") << "the count is not in the player's folder";
