@@ -36,6 +36,7 @@ struct Frame {
     int32_t reactionTicks;
     int32_t creditHidden;
     std::vector<int32_t> draws;
+    bool gentle = false;  // the screen without its flashing fields
 };
 
 const Frame Frames[] = {
@@ -45,6 +46,9 @@ const Frame Frames[] = {
     {"blank+overlay(row 0)", 1, 2, 1, {0}},
     {"blank+overlay(row 6, four texts)", 1, 2, 1, {6}},
     {"blank+credit", 1, 0, 0, {}},
+    {"gentle picture", 0, 0, 1, {1}, true},
+    {"gentle zoom", 0, 0, 1, {0, 0, 15, 15, 15, 15}, true},
+    {"gentle blank+press mark", 1, 2, 1, {14}, true},
 };
 
 void Tick(benchmark::State& state, const Frame* f, bool paint) {
@@ -54,6 +58,7 @@ void Tick(benchmark::State& state, const Frame* f, bool paint) {
         FrameCount = f->frameBefore;
         ReactionTicks = f->reactionTicks;  // never reaches 0, so no picture is loaded
         CreditHidden = f->creditHidden;
+        GentleMode = f->gentle;
         Form1->Timer1Timer(Form1->Timer1);
         // A picture frame's repaint waits for the event loop; run it here.
         if (paint) QCoreApplication::processEvents();

@@ -1,5 +1,6 @@
 #include <cstdint>
 #include <iterator>
+#include <memory>
 
 #include "platform/Random.h"
 #include "ui/Unit1.h"
@@ -40,6 +41,13 @@ static_assert(std::size(Overlays) == 14);
 constexpr TRect LeftHalf = Rect(0, 0, 150, 200);
 constexpr TRect RightHalf = Rect(150, 0, 300, 200);
 constexpr TRect BackPicture = Rect(0, 0, 150, 200);
+constexpr int ScreenWidth = 300, ScreenHeight = 200;
+constexpr TRect Whole = Rect(0, 0, ScreenWidth, ScreenHeight);
+
+// Gentle mode renews rows y with y % 8 == share, the shares in an order that spreads
+// consecutive ones over the picture.
+constexpr int GentleRowShares = 8;
+constexpr int GentleRowOrder[GentleRowShares] = {0, 4, 2, 6, 1, 5, 3, 7};
 
 // Size is what counts on this canvas; a pixel height left from elsewhere would override it.
 void SetFont(TCanvas& canvas, TColor color, TFontStyles style, int points) {
@@ -49,7 +57,76 @@ void SetFont(TCanvas& canvas, TColor color, TFontStyles style, int points) {
     canvas.Font.Height = 0;
 }
 
+// Gentle mode keeps the last picture where a blank field would come, and marks a press
+// with a thin light frame around the picture instead of the white field: a change too small
+// in area to flash.
+void MarkPress(TCanvas& screen) {
+    constexpr int Band = 3;
+    const TColor pen = screen.Pen.Color;
+    screen.Brush.Color = clWhite;
+    screen.Pen.Color = clWhite;
+    screen.Rectangle(0, 0, ScreenWidth, Band);
+    screen.Rectangle(0, ScreenHeight - Band, ScreenWidth, ScreenHeight);
+    screen.Rectangle(0, Band, Band, ScreenHeight - Band);
+    screen.Rectangle(ScreenWidth - Band, Band, ScreenWidth, ScreenHeight - Band);
+    screen.Pen.Color = pen;  // the screen's pen stays black
+}
+
+// Gentle mode: the composition a picture frame asks for, and the picture the screen shows,
+// which moves towards it a few rows at a time.
+struct GentleScreen {
+    TCanvas Target;
+    TCanvas Shown;
+    int Step = 0;
+};
+std::unique_ptr<GentleScreen> gentle;
+
+// A picture frame: both halves, or in one case of five a zoom into one half while the other
+// keeps what it showed. Tells which halves were drawn.
+void ComposePicture(TCanvas& onto, TImage& bak1, TImage& bak2, bool& left, bool& right) {
+    if (Random(5) != 0) {
+        onto.CopyRect(LeftHalf, bak1.Canvas(), BackPicture);
+        onto.CopyRect(RightHalf, bak2.Canvas(), BackPicture);
+        left = right = true;
+        return;
+    }
+    const int32_t side = Random(2);
+    const int32_t b = Random(30);
+    const int32_t r = Random(30);
+    const int32_t t = Random(30);
+    const int32_t l = Random(30);
+    const TRect source = Rect(30 + l, 30 + t, 120 - r, 170 - b);
+    left = side == 0;
+    right = !left;
+    if (left)
+        onto.CopyRect(LeftHalf, bak1.Canvas(), source);
+    else
+        onto.CopyRect(RightHalf, bak2.Canvas(), source);
+}
+
+// Gentle mode: what a picture frame asks for is composed out of sight, and the shown picture
+// takes one eighth of its rows from it per frame, so no frame changes more than an eighth of
+// the picture and a row changes at most four times a second: a zoom or a reaction picture
+// shows through as a veil of lines instead of a flash. Halves the frame did not draw keep
+// what they showed, texts included, as in the default mode.
+void ShowGently(GentleScreen& g, TCanvas& screen, bool left, bool right) {
+    if (g.Shown.Empty()) {
+        // The first picture comes whole: there is nothing yet for it to flash against.
+        g.Shown.SetSize(ScreenWidth, ScreenHeight);
+        g.Shown.CopyRect(Whole, g.Target, Whole);
+    } else {
+        const int first = GentleRowOrder[g.Step];
+        g.Step = (g.Step + 1) % GentleRowShares;
+        for (int y = first; y < ScreenHeight; y += GentleRowShares)
+            g.Shown.CopyRect(Rect(0, y, ScreenWidth, y + 1), g.Target, Rect(0, y, ScreenWidth, y + 1));
+    }
+    if (left) screen.CopyRect(LeftHalf, g.Shown, LeftHalf);
+    if (right) screen.CopyRect(RightHalf, g.Shown, RightHalf);
+}
+
 }  // namespace
+
+void ResetGentleScreen() { gentle.reset(); }
 
 void TForm1::Timer1Timer(TObject*) {
     FrameCount += 1;
@@ -58,24 +135,24 @@ void TForm1::Timer1Timer(TObject*) {
     TCanvas& screen = cg->Canvas();
 
     if (blankFrame) {
-        screen.Brush.Color = ReactionTicks != 0 ? clWhite : clBlack;
-        screen.Rectangle(-1, -1, 301, 201);
-        Update();  // the filled frame is shown before the tick goes on
-    } else if (Random(5) != 0) {
-        screen.CopyRect(LeftHalf, bak1->Canvas(), BackPicture);
-        screen.CopyRect(RightHalf, bak2->Canvas(), BackPicture);
+        if (!GentleMode) {
+            screen.Brush.Color = ReactionTicks != 0 ? clWhite : clBlack;
+            screen.Rectangle(-1, -1, 301, 201);
+        } else if (ReactionTicks != 0) {
+            MarkPress(screen);
+        }
+        Update();  // the filled frame (gently: the press mark) is shown before the tick goes on
+    } else if (!GentleMode) {
+        bool left = false, right = false;
+        ComposePicture(screen, *bak1, *bak2, left, right);
     } else {
-        const int32_t side = Random(2);
-        const int32_t b = Random(30);
-        const int32_t r = Random(30);
-        const int32_t t = Random(30);
-        const int32_t l = Random(30);
-        const TRect source = Rect(30 + l, 30 + t, 120 - r, 170 - b);
-        // The other half keeps what it showed.
-        if (side == 0)
-            screen.CopyRect(LeftHalf, bak1->Canvas(), source);
-        else
-            screen.CopyRect(RightHalf, bak2->Canvas(), source);
+        if (!gentle) {
+            gentle = std::make_unique<GentleScreen>();
+            gentle->Target.SetSize(ScreenWidth, ScreenHeight);  // white, as a new screen
+        }
+        bool left = false, right = false;
+        ComposePicture(gentle->Target, *bak1, *bak2, left, right);
+        ShowGently(*gentle, screen, left, right);
     }
 
     if (ReactionTicks >= 1) {

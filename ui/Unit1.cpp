@@ -36,6 +36,7 @@ void ResetUnit1Globals() {
     ReactionTicks = 0;
     CreditHidden = 0;
     GentleMode = false;
+    ResetGentleScreen();
 }
 
 // Suffixes are written as on Windows ("\cg\a1.bmp"). Their leading separator joins the

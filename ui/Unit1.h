@@ -56,6 +56,8 @@ extern int32_t CreditHidden;
 // Set from the command line before the window is built: the screen leaves out its flashing
 // black and white fields for players who are sensitive to flashing light.
 extern bool GentleMode;
+// Forgets the picture gentle mode is moving towards, so the next picture comes whole.
+void ResetGentleScreen();
 
 // The asset folder beside the executable followed by suffix; suffixes are written with
 // "\" separators (as "\cg\a1.bmp") and mapped onto this system's paths.

@@ -141,7 +141,9 @@ TEST_F(InstalledProgram, LaysOutItsFilesAndTheDesktopEntry) {
     std::istringstream desktop(readFile(prefix / "share/applications/poroneka.desktop"));
     for (std::string line; std::getline(desktop, line);) lines.insert(line);
     for (const char* want : {"[Desktop Entry]", "Type=Application", "Name=ぽろねか", "Exec=poroneka", "Icon=poroneka",
-                             "Categories=Game;", "StartupWMClass=poroneka"})
+                             "Categories=Game;", "StartupWMClass=poroneka", "Actions=play-gently;",
+                             "[Desktop Action play-gently]", "Name=Play gently", "Name[ja]=やさしく遊ぶ",
+                             "Exec=poroneka --gentle"})
         EXPECT_EQ(lines.count(want), 1u) << want;
 
     const std::string icon = readFile(prefix / "share/icons/hicolor/32x32/apps/poroneka.png");
