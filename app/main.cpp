@@ -1,9 +1,11 @@
-// The program's entry: the start-up sequence on the application object.
+// The program's entry: the command line, then the start-up sequence on the application object.
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/CommandLine.h"
 #include "platform/Forms.h"
+#include "platform/Translations.h"
 #include "ui/Unit1.h"
 
 namespace {
@@ -16,33 +18,57 @@ bool displayNamed() {
 }
 
 QStringList heldMessages;
+// Translated before the window system is reached, while no translator is installed.
+QByteArray cannotOpenWindow;
 
 // Until the window system is reached, Qt's complaints are held back: if it cannot be
 // reached they become one line naming the first of them, and the program exits.
 void startupMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
     if (type == QtFatalMsg) {
         const QString reason = heldMessages.isEmpty() ? message : heldMessages.first();
-        std::fprintf(stderr, "poroneka: cannot open the window: %s\n",
+        std::fprintf(stderr, "poroneka: %s: %s\n", cannotOpenWindow.constData(),
                      reason.section(QLatin1Char('\n'), 0, 0).toLocal8Bit().constData());
         std::_Exit(1);
     }
     if (type != QtDebugMsg && type != QtInfoMsg) heldMessages << message;
 }
+
+void nameTheProgram() {
+    QCoreApplication::setApplicationName(QStringLiteral("poroneka"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(PORONEKA_VERSION));
+}
 }  // namespace
 
-int main(int, char** argv) {
-    if (!displayNamed()) {
-        std::fputs("poroneka: no display to open the window on\n", stderr);
-        return 1;
+int main(int argc, char** argv) {
+    CommandLineChoices choices;
+    {
+        // The command line is read before any display is reached, so that --help and
+        // --version work without one.
+        int coreArgc = argc;
+        QCoreApplication core(coreArgc, argv);
+        nameTheProgram();
+        InstallTranslations();
+        const int code = ReadCommandLine(QCoreApplication::arguments(), choices);
+        if (code < 0 && !displayNamed()) {
+            std::fprintf(stderr, "poroneka: %s\n",
+                         qPrintable(QCoreApplication::translate("Startup", "no display to open the window on")));
+            RemoveTranslations();
+            return 1;
+        }
+        cannotOpenWindow = QCoreApplication::translate("Startup", "cannot open the window").toLocal8Bit();
+        RemoveTranslations();
+        if (code >= 0) return code;
     }
-    // The program takes no command line: Qt sees the program's name only.
-    int argc = 1;
-    char* args[] = {argv[0], nullptr};
+
+    // Qt takes its own options (-platform, -display, ...) from the arguments.
     const QtMessageHandler previous = qInstallMessageHandler(startupMessages);
-    QApplication app(argc, args);
+    QApplication app(argc, argv);
     qInstallMessageHandler(previous);
     for (const QString& message : heldMessages) qWarning("%s", qPrintable(message));
+    nameTheProgram();
+    InstallTranslations();
 
+    GentleMode = choices.gentle;
     Application->Initialize();
     Application->SetTitle("ぽろねか");
     Application->CreateForm(Form1);
@@ -50,5 +76,6 @@ int main(int, char** argv) {
     // Destroys the window and its controls.
     delete Application;
     Application = nullptr;
+    RemoveTranslations();
     return code;
 }

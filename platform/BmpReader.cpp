@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "FileNames.h"
+#include "Messages.h"
 #include "SysUtils.h"
 
 namespace {
@@ -20,8 +21,8 @@ constexpr uint32_t BI_RGB = 0, BI_RLE8 = 1, BI_RLE4 = 2, BI_BITFIELDS = 3, BI_JP
                    BI_ALPHABITFIELDS = 6;
 
 [[noreturn]] void invalid(const std::string& fileName, const std::string& reason) {
-    throw EInvalidGraphic("Cannot load picture \"" + fileName + "\": the file is not a valid Windows bitmap (" +
-                          reason + ").");
+    throw EInvalidGraphic(Fill(Tr("BmpReader", "Cannot load picture \"%1\": the file is not a valid Windows bitmap (%2)."),
+                               {fileName, reason}));
 }
 
 // Little-endian fields at offsets the caller has already checked against the size.
@@ -65,8 +66,8 @@ struct Header {
 // `data` holds the file's first `size` bytes (all of it, or enough for every header field
 // and colour table); `fileSize` is the whole file's.
 Header readHeader(const uint8_t* data, size_t size, uint64_t fileSize, const std::string& fileName) {
-    if (size < 14 + 12) invalid(fileName, "the file is too short to hold a bitmap header");
-    if (data[0] != 'B' || data[1] != 'M') invalid(fileName, "it does not begin with \"BM\"");
+    if (size < 14 + 12) invalid(fileName, Tr("BmpReader", "the file is too short to hold a bitmap header"));
+    if (data[0] != 'B' || data[1] != 'M') invalid(fileName, Tr("BmpReader", "it does not begin with \"BM\""));
     const uint32_t offBits = u32(data + 10);
     const uint32_t headerSize = u32(data + 14);
 
@@ -81,9 +82,9 @@ Header readHeader(const uint8_t* data, size_t size, uint64_t fileSize, const std
         h.bitCount = u16(data + 24);
         afterHeader = 14 + 12;
         if (h.bitCount != 1 && h.bitCount != 4 && h.bitCount != 8 && h.bitCount != 24)
-            invalid(fileName, std::to_string(h.bitCount) + " bits per pixel is not allowed in an OS/2 bitmap");
+            invalid(fileName, Fill(Tr("BmpReader", "%1 bits per pixel is not allowed in an OS/2 bitmap"), {std::to_string(h.bitCount)}));
     } else if (headerSize == 40 || headerSize == 52 || headerSize == 56 || headerSize == 108 || headerSize == 124) {
-        if (size < 14 + size_t(headerSize)) invalid(fileName, "the bitmap header is cut short");
+        if (size < 14 + size_t(headerSize)) invalid(fileName, Tr("BmpReader", "the bitmap header is cut short"));
         const uint8_t* p = data + 14;
         h.width = s32(p + 4);
         const int64_t height = s32(p + 8);
@@ -98,43 +99,43 @@ Header readHeader(const uint8_t* data, size_t size, uint64_t fileSize, const std
             const uint8_t* m = p + 40;
             if (headerSize == 40) {
                 const size_t maskBytes = h.compression == BI_ALPHABITFIELDS ? 16 : 12;
-                if (size < afterHeader + maskBytes) invalid(fileName, "the colour masks are cut short");
+                if (size < afterHeader + maskBytes) invalid(fileName, Tr("BmpReader", "the colour masks are cut short"));
                 afterHeader += maskBytes;
             }
             for (int i = 0; i < 3; ++i) h.masks[i] = u32(m + 4 * i);
         }
     } else {
-        invalid(fileName, "unknown header size " + std::to_string(headerSize));
+        invalid(fileName, Fill(Tr("BmpReader", "unknown header size %1"), {std::to_string(headerSize)}));
     }
 
-    if (h.width <= 0) invalid(fileName, "its width is " + std::to_string(h.width));
-    if (h.height == 0) invalid(fileName, "its height is 0");
+    if (h.width <= 0) invalid(fileName, Fill(Tr("BmpReader", "its width is %1"), {std::to_string(h.width)}));
+    if (h.height == 0) invalid(fileName, Tr("BmpReader", "its height is 0"));
     if (h.width > MaxSide || h.height > MaxSide || h.width * h.height > MaxBitmapPixels)
-        invalid(fileName, "its size " + std::to_string(h.width) + " x " + std::to_string(h.height) +
-                              " is larger than this program accepts");
+        invalid(fileName, Fill(Tr("BmpReader", "its size %1 x %2 is larger than this program accepts"),
+                               {std::to_string(h.width), std::to_string(h.height)}));
 
     switch (h.compression) {
     case BI_RGB:
         if (h.bitCount != 1 && h.bitCount != 4 && h.bitCount != 8 && h.bitCount != 16 && h.bitCount != 24 &&
             h.bitCount != 32)
-            invalid(fileName, std::to_string(h.bitCount) + " bits per pixel is not allowed");
+            invalid(fileName, Fill(Tr("BmpReader", "%1 bits per pixel is not allowed"), {std::to_string(h.bitCount)}));
         break;
     case BI_RLE8:
     case BI_RLE4:
         if (h.bitCount != (h.compression == BI_RLE8 ? 8 : 4))
-            invalid(fileName, "run-length compression with " + std::to_string(h.bitCount) + " bits per pixel");
-        if (h.topDown) invalid(fileName, "a run-length compressed bitmap cannot be stored top-down");
+            invalid(fileName, Fill(Tr("BmpReader", "run-length compression with %1 bits per pixel"), {std::to_string(h.bitCount)}));
+        if (h.topDown) invalid(fileName, Tr("BmpReader", "a run-length compressed bitmap cannot be stored top-down"));
         break;
     case BI_BITFIELDS:
     case BI_ALPHABITFIELDS:
         if (h.bitCount != 16 && h.bitCount != 32)
-            invalid(fileName, "colour masks with " + std::to_string(h.bitCount) + " bits per pixel");
+            invalid(fileName, Fill(Tr("BmpReader", "colour masks with %1 bits per pixel"), {std::to_string(h.bitCount)}));
         break;
     case BI_JPEG:
     case BI_PNG:
-        invalid(fileName, "it holds an embedded JPEG or PNG picture, which this program does not read");
+        invalid(fileName, Tr("BmpReader", "it holds an embedded JPEG or PNG picture, which this program does not read"));
     default:
-        invalid(fileName, "unknown compression " + std::to_string(h.compression));
+        invalid(fileName, Fill(Tr("BmpReader", "unknown compression %1"), {std::to_string(h.compression)}));
     }
     if (h.compression == BI_RGB && h.bitCount == 16) {
         h.masks[0] = 0x7C00;
@@ -153,7 +154,7 @@ Header readHeader(const uint8_t* data, size_t size, uint64_t fileSize, const std
         // Some writers keep fewer entries than they claim: the start of the pixels says where the table ends.
         if (offBits > afterHeader && (offBits - afterHeader) / entrySize < entries)
             entries = uint32_t((offBits - afterHeader) / entrySize);
-        if (size < afterHeader + entries * entrySize) invalid(fileName, "the colour table is cut short");
+        if (size < afterHeader + entries * entrySize) invalid(fileName, Tr("BmpReader", "the colour table is cut short"));
         h.palette.reserve(entries);
         for (uint32_t i = 0; i < entries; ++i) {
             const uint8_t* e = data + afterHeader + i * entrySize;
@@ -165,9 +166,9 @@ Header readHeader(const uint8_t* data, size_t size, uint64_t fileSize, const std
     // Some writers leave the offset 0: the pixels then follow the colour table.
     h.pixelStart = offBits == 0 ? afterHeader : offBits;
     if (offBits != 0 && offBits < 14 + std::min<uint32_t>(headerSize, 40))
-        invalid(fileName, "the pixel data offset " + std::to_string(offBits) + " lies inside the header");
+        invalid(fileName, Fill(Tr("BmpReader", "the pixel data offset %1 lies inside the header"), {std::to_string(offBits)}));
     if (h.pixelStart > fileSize)
-        invalid(fileName, "the pixel data offset " + std::to_string(offBits) + " lies beyond the end of the file");
+        invalid(fileName, Fill(Tr("BmpReader", "the pixel data offset %1 lies beyond the end of the file"), {std::to_string(offBits)}));
     return h;
 }
 
@@ -177,7 +178,13 @@ uint32_t paletteColour(const std::vector<uint32_t>& palette, unsigned index) {
 }
 
 [[noreturn]] void cannotOpen(const std::string& fileName, const std::string& reason) {
-    throw EFOpenError("Cannot load picture \"" + fileName + "\": " + reason + ".");
+    throw EFOpenError(Fill(Tr("BmpReader", "Cannot load picture \"%1\": %2."), {fileName, reason}));
+}
+
+// The system's reason is taken before anything else can change errno.
+[[noreturn]] void cannotRead(const std::string& fileName, int err) {
+    const std::string reason = std::strerror(err);
+    cannotOpen(fileName, Fill(Tr("BmpReader", "the file cannot be read (%1)"), {reason}));
 }
 
 // The bytes of a picture: all in memory, or read from an open file a row at a time.
@@ -196,8 +203,8 @@ struct Source {
         while (done < length) {
             const ssize_t n = ::pread(fd, row.data() + done, length - done, off_t(offset + done));
             if (n < 0 && errno == EINTR) continue;
-            if (n < 0) cannotOpen(fileName, std::string("the file cannot be read (") + std::strerror(errno) + ")");
-            if (n == 0) invalid(fileName, "the pixel data is cut short");  // shrank while we read
+            if (n < 0) cannotRead(fileName, errno);
+            if (n == 0) invalid(fileName, Tr("BmpReader", "the pixel data is cut short"));  // shrank while we read
             done += size_t(n);
         }
         return row.data();
@@ -211,8 +218,8 @@ void decodeUncompressed(const Header& h, Source& src, DecodedBitmap& out) {
     const int64_t needed = stride * (h.height - 1) + (rowBits + 7) / 8;
     const int64_t available = int64_t(src.size - h.pixelStart);
     if (available < needed)
-        invalid(src.fileName, "the pixel data is cut short: " + std::to_string(needed) + " bytes needed, " +
-                                  std::to_string(available) + " present");
+        invalid(src.fileName, Fill(Tr("BmpReader", "the pixel data is cut short: %1 bytes needed, %2 present"),
+                                   {std::to_string(needed), std::to_string(available)}));
 
     const int w = out.Width;
     const size_t keptBytes = size_t((int64_t(w) * h.bitCount + 7) / 8);
@@ -347,17 +354,18 @@ DecodedBitmap LoadBmpFile(const std::string& path, int keptSide) {
     FileDescriptor file{::open(fileName.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)};
     if (file.fd < 0) {
         const int error = errno;
-        if (error == ENOENT || error == ENOTDIR) cannotOpen(fileName, "the file does not exist");
-        cannotOpen(fileName, std::string("the file cannot be opened (") + std::strerror(error) + ")");
+        if (error == ENOENT || error == ENOTDIR) cannotOpen(fileName, Tr("BmpReader", "the file does not exist"));
+        cannotOpen(fileName, Fill(Tr("BmpReader", "the file cannot be opened (%1)"), {std::strerror(error)}));
     }
     struct stat info {};
-    if (::fstat(file.fd, &info) != 0) cannotOpen(fileName, std::string("the file cannot be read (") + std::strerror(errno) + ")");
-    if (S_ISDIR(info.st_mode)) cannotOpen(fileName, "it is a folder, not a file");
-    if (!S_ISREG(info.st_mode)) cannotOpen(fileName, "it is not a regular file");
+    if (::fstat(file.fd, &info) != 0) cannotRead(fileName, errno);
+    if (S_ISDIR(info.st_mode)) cannotOpen(fileName, Tr("BmpReader", "it is a folder, not a file"));
+    if (!S_ISREG(info.st_mode)) cannotOpen(fileName, Tr("BmpReader", "it is not a regular file"));
     // Headers, a full colour table and the largest picture accepted at 32 bits a pixel.
     constexpr int64_t largest = 14 + 124 + 16 + 256 * 4 + MaxBitmapPixels * 4;
     if (info.st_size > largest)
-        invalid(fileName, "the file is " + std::to_string(info.st_size) + " bytes, larger than any picture this program accepts");
+        invalid(fileName, Fill(Tr("BmpReader", "the file is %1 bytes, larger than any picture this program accepts"),
+                               {std::to_string(info.st_size)}));
 
     if (info.st_size > ReadWholeUpTo) {
         std::vector<uint8_t> head(HeaderBytes);
@@ -365,15 +373,15 @@ DecodedBitmap LoadBmpFile(const std::string& path, int keptSide) {
         while (done < head.size()) {
             const ssize_t n = ::pread(file.fd, head.data() + done, head.size() - done, off_t(done));
             if (n < 0 && errno == EINTR) continue;
-            if (n < 0) cannotOpen(fileName, std::string("the file cannot be read (") + std::strerror(errno) + ")");
+            if (n < 0) cannotRead(fileName, errno);
             if (n == 0) break;
             done += size_t(n);
         }
         const Header h = readHeader(head.data(), done, uint64_t(info.st_size), fileName);
         // A run-length stream must be read from its start to reach the top rows.
         if (h.compression == BI_RLE8 || h.compression == BI_RLE4)
-            invalid(fileName, "its run-length data of " + std::to_string(info.st_size) +
-                                  " bytes is larger than this program accepts");
+            invalid(fileName, Fill(Tr("BmpReader", "its run-length data of %1 bytes is larger than this program accepts"),
+                                   {std::to_string(info.st_size)}));
         Source src{nullptr, file.fd, uint64_t(info.st_size), fileName, {}};
         return decode(h, src, keptSide);
     }
@@ -383,7 +391,7 @@ DecodedBitmap LoadBmpFile(const std::string& path, int keptSide) {
     while (done < bytes.size()) {
         const ssize_t n = ::read(file.fd, bytes.data() + done, bytes.size() - done);
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) cannotOpen(fileName, std::string("the file cannot be read (") + std::strerror(errno) + ")");
+        if (n < 0) cannotRead(fileName, errno);
         if (n == 0) break;  // shrank while we read: decode what is there
         done += size_t(n);
     }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/FileNames.h"
+#include "platform/Messages.h"
 #include "platform/TextFiles.h"
 
 namespace {
@@ -37,7 +38,7 @@ SaveFailure refused(const char* reason) { return SaveFailure{0, ioAccessDenied, 
 
 // What is there instead of a regular file, as the player is told.
 SaveFailure notARegularFile(const struct stat& st) {
-    return refused(S_ISDIR(st.st_mode) ? "it is a folder" : "it is not a regular file");
+    return refused(S_ISDIR(st.st_mode) ? TR_NOOP("TextFiles", "it is a folder") : TR_NOOP("TextFiles", "it is not a regular file"));
 }
 
 // A name no other save is using: ".my.dat." and six letters or digits, beside the target.
@@ -120,9 +121,9 @@ SaveFailure SafeSave::Open(const std::string& path) {
     if (lstat(target.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
         followed = true;
         struct stat to;
-        if (stat(target.c_str(), &to) != 0) return refused("it is a link to nothing");
+        if (stat(target.c_str(), &to) != 0) return refused(TR_NOOP("TextFiles", "it is a link to nothing"));
         if (!S_ISREG(to.st_mode)) return notARegularFile(to);
-        if (to.st_uid != geteuid()) return refused("it is a link to a file of another user");
+        if (to.st_uid != geteuid()) return refused(TR_NOOP("TextFiles", "it is a link to a file of another user"));
         char* real = realpath(target.c_str(), nullptr);
         if (!real) return systemError(errno);
         target = real;
@@ -142,11 +143,11 @@ SaveFailure SafeSave::Open(const std::string& path) {
     if (fstatat(folderFd_, base_.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
         existed_ = true;
         // A link here means the name changed since it was followed above.
-        if (S_ISLNK(st.st_mode)) return give(refused("it was replaced while it was being saved"));
+        if (S_ISLNK(st.st_mode)) return give(refused(TR_NOOP("TextFiles", "it was replaced while it was being saved")));
         if (!S_ISREG(st.st_mode)) return give(notARegularFile(st));
-        if (followed && st.st_uid != geteuid()) return give(refused("it is a link to a file of another user"));
+        if (followed && st.st_uid != geteuid()) return give(refused(TR_NOOP("TextFiles", "it is a link to a file of another user")));
         // Without any write permission bit the file counts as read-only, for root as well.
-        if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return give(refused("the file is read-only"));
+        if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return give(refused(TR_NOOP("TextFiles", "the file is read-only")));
         if (faccessat(folderFd_, base_.c_str(), W_OK, 0) != 0) return give(systemError(errno));
         dev_ = st.st_dev;
         ino_ = st.st_ino;
@@ -173,11 +174,11 @@ SaveFailure SafeSave::Open(const std::string& path) {
     // Non-blocking and not through a link, so a pipe or link swapped in cannot hang or
     // redirect the open; the descriptor is then checked to be the file checked above.
     fd_ = openat(folderFd_, base_.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd_ < 0) return give(errno == ELOOP || errno == ENXIO ? refused("it was replaced while it was being saved")
+    if (fd_ < 0) return give(errno == ELOOP || errno == ENXIO ? refused(TR_NOOP("TextFiles", "it was replaced while it was being saved"))
                                                               : systemError(errno));
     struct stat opened;
     if (fstat(fd_, &opened) != 0 || !S_ISREG(opened.st_mode) || !sameFile(opened, dev_, ino_))
-        return give(refused("it was replaced while it was being saved"));
+        return give(refused(TR_NOOP("TextFiles", "it was replaced while it was being saved")));
     fcntl(fd_, F_SETFL, fcntl(fd_, F_GETFL) & ~O_NONBLOCK);
     inPlace_ = true;
     written_ = 0;
@@ -226,7 +227,7 @@ SaveFailure SafeSave::Commit() {
     struct stat now;
     if (fstatat(folderFd_, base_.c_str(), &now, AT_SYMLINK_NOFOLLOW) == 0) {
         if (!existed_ || !S_ISREG(now.st_mode) || !sameFile(now, dev_, ino_))
-            return give(refused("it was replaced while it was being saved"));
+            return give(refused(TR_NOOP("TextFiles", "it was replaced while it was being saved")));
     } else if (errno != ENOENT) {
         return give(systemError(errno));
     }

@@ -24,7 +24,7 @@
 struct SaveFailure {
     int err = 0;
     int code = 0;
-    const char* reason = nullptr;
+    const char* reason = nullptr;  // an English template marked for translation, or none
     explicit operator bool() const { return err != 0 || code != 0; }
 };
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/FileNames.h"
+#include "platform/Messages.h"
 #include "platform/SafeSave.h"
 #include "platform/SysUtils.h"
 
@@ -50,22 +51,23 @@ std::string displayPath(const std::string& path) {
 
 std::string reasonFor(int code, int err) {
     switch (code) {
-    case ioFileNotFound: return "the file does not exist";
-    case ioPathNotFound: return "the folder does not exist";
-    case 4: return "too many files are open";
-    case ioAccessDenied: return "access is denied";
-    case ioFileNotAssigned: return "no file name was given";
-    case ioFileNotOpen: return "the file is not open";
-    case ioNotOpenForInput: return "the file is not open for reading";
-    case ioNotOpenForOutput: return "the file is not open for writing";
-    case ioInvalidNumber: return "it does not hold a valid number";
+    case ioFileNotFound: return Tr("TextFiles", "the file does not exist");
+    case ioPathNotFound: return Tr("TextFiles", "the folder does not exist");
+    case 4: return Tr("TextFiles", "too many files are open");
+    case ioAccessDenied: return Tr("TextFiles", "access is denied");
+    case ioFileNotAssigned: return Tr("TextFiles", "no file name was given");
+    case ioFileNotOpen: return Tr("TextFiles", "the file is not open");
+    case ioNotOpenForInput: return Tr("TextFiles", "the file is not open for reading");
+    case ioNotOpenForOutput: return Tr("TextFiles", "the file is not open for writing");
+    case ioInvalidNumber: return Tr("TextFiles", "it does not hold a valid number");
     default: break;
     }
-    if (err == ENOSPC) return "the disk is full";
-    if (err == EDQUOT) return "the disk quota is used up";
-    if (err) return code == ioDiskRead ? std::string("the disk could not be read (") + std::strerror(err) + ")"
-                                        : std::string("the disk could not be written (") + std::strerror(err) + ")";
-    return code == ioDiskRead ? "the disk could not be read" : "the disk could not be written";
+    if (err == ENOSPC) return Tr("TextFiles", "the disk is full");
+    if (err == EDQUOT) return Tr("TextFiles", "the disk quota is used up");
+    if (err) return Fill(code == ioDiskRead ? Tr("TextFiles", "the disk could not be read (%1)")
+                                            : Tr("TextFiles", "the disk could not be written (%1)"),
+                         {std::strerror(err)});
+    return code == ioDiskRead ? Tr("TextFiles", "the disk could not be read") : Tr("TextFiles", "the disk could not be written");
 }
 
 void fail(int code, Verb verb, const std::string& path, std::string reason = {}, int err = 0) {
@@ -96,9 +98,9 @@ int codeForOpenError(int err, Verb verb) {
 
 std::string reasonForSystemError(int code, int err) {
     if (code == ioAccessDenied) {
-        if (err == EROFS) return "the disk is read-only";
-        if (err == EISDIR) return "it is a folder";
-        return "access is denied";
+        if (err == EROFS) return Tr("TextFiles", "the disk is read-only");
+        if (err == EISDIR) return Tr("TextFiles", "it is a folder");
+        return Tr("TextFiles", "access is denied");
     }
     return reasonFor(code, err);
 }
@@ -186,7 +188,7 @@ public:
         if (!in.empty() && readSoFar >= maxReadBytes) {
             in.clear();
             atEnd = true;
-            fail(ioDiskRead, Verb::Read, path, "it is larger than 16 MiB, more than a data file of this program holds");
+            fail(ioDiskRead, Verb::Read, path, Tr("TextFiles", "it is larger than 16 MiB, more than a data file of this program holds"));
             return false;
         }
         readSoFar += in.size();
@@ -247,7 +249,7 @@ bool readyFor(TextFile& f, Mode mode) {
 // Reports a failure of the save's rules or of the system, naming the assigned file.
 void failSave(TextFileState& s, const SaveFailure& f) {
     int code = f.code ? f.code : codeForOpenError(f.err, Verb::Write);
-    fail(code, Verb::Write, s.path, f.reason ? std::string(f.reason) : reasonForSystemError(code, f.err), f.err);
+    fail(code, Verb::Write, s.path, f.reason ? Tr("TextFiles", f.reason) : reasonForSystemError(code, f.err), f.err);
 }
 
 // The last steps of a save: write out, then put the new text in place. On any failure
@@ -295,7 +297,7 @@ void Reset(TextFile& f) {
     if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         bool folder = S_ISDIR(st.st_mode);
         close(fd);
-        fail(ioAccessDenied, Verb::Read, s.path, folder ? "it is a folder" : "it is not a regular file");
+        fail(ioAccessDenied, Verb::Read, s.path, folder ? Tr("TextFiles", "it is a folder") : Tr("TextFiles", "it is not a regular file"));
         return;
     }
     fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
@@ -451,15 +453,16 @@ void IOCheck() {
     if (!pending.code) return;
     Failure failure = pending;
     pending = Failure{};
-    std::string message;
-    if (failure.path.empty()) {
-        message = failure.verb == Verb::Write ? "Cannot write a file: " : "Cannot read a file: ";
-    } else {
-        const char* verb = failure.verb == Verb::Read ? "Cannot read" : failure.verb == Verb::Write ? "Cannot write" : "Cannot close";
-        message = std::string(verb) + " \"" + displayPath(failure.path) + "\": ";
-    }
-    message += failure.reason + " (I/O error " + std::to_string(failure.code) + ").";
-    throw EInOutError(failure.code, message);
+    const char* text;
+    if (failure.path.empty())
+        text = failure.verb == Verb::Write ? TR_NOOP("TextFiles", "Cannot write a file: %2 (I/O error %3).")
+                                           : TR_NOOP("TextFiles", "Cannot read a file: %2 (I/O error %3).");
+    else
+        text = failure.verb == Verb::Read    ? TR_NOOP("TextFiles", "Cannot read \"%1\": %2 (I/O error %3).")
+               : failure.verb == Verb::Write ? TR_NOOP("TextFiles", "Cannot write \"%1\": %2 (I/O error %3).")
+                                             : TR_NOOP("TextFiles", "Cannot close \"%1\": %2 (I/O error %3).");
+    throw EInOutError(failure.code, Fill(Tr("TextFiles", text),
+                                         {displayPath(failure.path), failure.reason, std::to_string(failure.code)}));
 }
 
 CloseFileGuard::CloseFileGuard(TextFile& f) : f_(f), uncaught_(std::uncaught_exceptions()) {}

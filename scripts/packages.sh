@@ -19,6 +19,12 @@ ensure_packages() {
     || { echo "apt-get install ${missing[*]} failed" >&2; exit 1; }
 }
 
-PLAY_PACKAGES=(g++ cmake make qt6-base-dev qt6-wayland libgl-dev fonts-ipafont-gothic)
+# qt6-tools-dev gives CMake Qt's translation tools (lupdate, lrelease from qt6-l10n-tools);
+# qt6-translations-l10n holds Qt's own texts in the player's language; gzip packs the manual.
+PLAY_PACKAGES=(g++ cmake make qt6-base-dev qt6-wayland libgl-dev fonts-ipafont-gothic
+               qt6-tools-dev qt6-l10n-tools qt6-translations-l10n gzip)
+# The desktop files' validators, the Debian package's tools (CPack, dpkg-shlibdeps,
+# lintian), a headless Wayland compositor, setpriv (util-linux) for playing as nobody.
 TEST_PACKAGES=("${PLAY_PACKAGES[@]}" googletest libgtest-dev libgmock-dev libbenchmark-dev
-               libx11-dev xvfb xauth x11-utils clang-14 libclang-rt-14-dev desktop-file-utils)
+               libx11-dev xvfb xauth x11-utils clang-14 libclang-rt-14-dev
+               desktop-file-utils appstream dpkg-dev lintian weston util-linux)

@@ -80,11 +80,16 @@ void TApplication::adoptForm(TForm* form) {
 
 int TApplication::Run() {
     if (!qApp) {
-        std::fputs("poroneka: the application has no event loop\n", stderr);
+        std::fprintf(stderr, "poroneka: %s\n",
+                     qPrintable(QCoreApplication::translate("Application", "the application has no event loop")));
         return 1;
     }
     int code = 0;
     if (mainForm_ && !terminated_) {
+        if (QWidget* w = mainForm_->Impl()->widget())
+            // The task bar's name for the window (_NET_WM_ICON_NAME on X11): the title, while
+            // the caption stays the window's own.
+            if (!title_.empty()) w->setWindowIconText(QString::fromStdString(title_));
         mainForm_->Show();
         if (QWidget* w = mainForm_->Impl()->widget()) {
             w->raise();
@@ -132,9 +137,10 @@ void TApplication::Guard(const std::function<void()>& handler) {
         }
     } catch (...) {
         try {
-            ShowErrorBox("An unknown error occurred.");
+            ShowErrorBox(QCoreApplication::translate("Application", "An unknown error occurred.").toStdString());
         } catch (...) {
-            std::fputs("poroneka: an unknown error occurred\n", stderr);
+            std::fprintf(stderr, "poroneka: %s\n",
+                         qPrintable(QCoreApplication::translate("Application", "An unknown error occurred.")));
         }
     }
 }

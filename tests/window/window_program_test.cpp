@@ -133,6 +133,9 @@ TEST_F(InstalledProgram, LaysOutItsFilesAndTheDesktopEntry) {
         EXPECT_TRUE(fs::is_regular_file(home / "cg" / name)) << name;
     EXPECT_TRUE(fs::is_regular_file(home / "dat/name.dat"));
     EXPECT_TRUE(fs::is_regular_file(home / "dat/my.dat"));
+    EXPECT_TRUE(fs::is_regular_file(prefix / "share/metainfo/poroneka.metainfo.xml"));
+    EXPECT_TRUE(fs::is_regular_file(prefix / "share/man/man6/poroneka.6.gz"));
+    EXPECT_TRUE(fs::is_regular_file(prefix / "share/doc/poroneka/copyright"));
 
     std::set<std::string> lines;
     std::istringstream desktop(readFile(prefix / "share/applications/poroneka.desktop"));
@@ -162,6 +165,8 @@ TEST_F(InstalledProgram, StartsFromItsLinkClosesOnRequestAndCountsThePlay) {
     waitForMainWindow(main);
     EXPECT_EQ(main.width, 300);
     EXPECT_EQ(main.height, 270);
+    // The task bar shows the application's title; the caption stays the window's own.
+    EXPECT_EQ(main.iconName, "ぽろねか");
     closeAndAnswer(main);
     EXPECT_EQ(readFile(home / "dat/my.dat"), "10\r\n");
 

@@ -59,6 +59,7 @@ std::vector<XWindowInfo> XClient::windowsOf(int64_t pid) {
     if (!XQueryTree(display_, root, &root, &parent, &children, &count)) return result;
     const Atom pidAtom = XInternAtom(display_, "_NET_WM_PID", False);
     const Atom netName = XInternAtom(display_, "_NET_WM_NAME", False);
+    const Atom netIconName = XInternAtom(display_, "_NET_WM_ICON_NAME", False);
     const Atom utf8 = XInternAtom(display_, "UTF8_STRING", False);
     for (unsigned i = 0; i < count; ++i) {
         XWindowAttributes a;
@@ -69,6 +70,8 @@ std::vector<XWindowInfo> XClient::windowsOf(int64_t pid) {
         info.id = children[i];
         info.title = text(display_, children[i], netName, utf8);
         if (info.title.empty()) info.title = text(display_, children[i], XA_WM_NAME, XA_STRING);
+        info.iconName = text(display_, children[i], netIconName, utf8);
+        if (info.iconName.empty()) info.iconName = text(display_, children[i], XA_WM_ICON_NAME, XA_STRING);
         info.x = a.x;
         info.y = a.y;
         info.width = a.width;

@@ -9,6 +9,7 @@
 struct XWindowInfo {
     unsigned long id = 0;
     std::string title;  // _NET_WM_NAME, else WM_NAME
+    std::string iconName;  // _NET_WM_ICON_NAME, else WM_ICON_NAME: the task bar's name
     int x = 0, y = 0, width = 0, height = 0;  // on the root window
     bool viewable = false;
 };

@@ -1,0 +1,121 @@
+#include "app/CommandLine.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <cstdio>
+
+#include "platform/RecordPlace.h"
+
+namespace {
+
+void print(FILE* to, const QString& text) {
+    std::fputs(text.toLocal8Bit().constData(), to);
+    std::fflush(to);
+}
+
+// Qt's own options: taken here so that they are not unknown, left in the arguments for
+// the application object, which acts on them.
+struct QtOption {
+    const char* name;
+    bool takesValue;
+};
+const QtOption QtOptions[] = {
+    {"platform", true}, {"platformpluginpath", true}, {"platformtheme", true}, {"plugin", true},
+    {"qwindowgeometry", true}, {"geometry", true}, {"qwindowicon", true}, {"icon", true},
+    {"qwindowtitle", true}, {"title", true}, {"display", true}, {"name", true}, {"session", true},
+    {"style", true}, {"stylesheet", true}, {"reverse", false}, {"widgetcount", false},
+    {"nograb", false}, {"dograb", false}, {"sync", false},
+};
+
+bool asksForHelp(const QStringList& arguments) {
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& a = arguments[i];
+        if (a == QLatin1String("--")) break;
+        if (a == QLatin1String("-h") || a == QLatin1String("--help") || a == QLatin1String("-help") ||
+            a == QLatin1String("-?") || a == QLatin1String("--?"))
+            return true;
+    }
+    return false;
+}
+
+QString filesSection() {
+    const QDir folder(QCoreApplication::applicationDirPath());
+    const RecordPlaces record = FindRecordPlaces(folder.path());
+    auto line = [](int indent, const QString& text) { return QString(indent, QLatin1Char(' ')) + text + QLatin1Char('\n'); };
+    QString text = QCoreApplication::translate("CommandLine", "Files:") + QLatin1Char('\n');
+    text += line(2, QCoreApplication::translate("CommandLine", "The pictures and data files, always beside the program:"));
+    text += line(4, folder.filePath(QStringLiteral("cg/")));
+    text += line(4, folder.filePath(QStringLiteral("dat/")));
+    text += line(2, QCoreApplication::translate("CommandLine", "The play record, while you can write to that folder:"));
+    text += line(4, record.beside);
+    text += line(2, QCoreApplication::translate("CommandLine", "otherwise your own:"));
+    text += line(4, record.own);
+    text += line(2, QCoreApplication::translate("CommandLine", "In use now: %1")
+                        .arg(record.inUse));
+    return text;
+}
+
+}  // namespace
+
+RecordPlaces FindRecordPlaces(const QString& programFolder) {
+    RecordPlaces places;
+    const QString dat = QDir(programFolder).filePath(QStringLiteral("dat"));
+    places.beside = QDir(dat).filePath(QStringLiteral("my.dat"));
+    // A relative XDG_DATA_HOME is not valid and is ignored, as the desktop's rules say.
+    QString data = qEnvironmentVariable("XDG_DATA_HOME");
+    if (data.isEmpty() || QDir::isRelativePath(data)) data = QDir::homePath() + QStringLiteral("/.local/share");
+    places.own = QDir(data).filePath(QStringLiteral("poroneka/my.dat"));
+    places.inUse = QFile::decodeName(ChooseRecordPlace(QFile::encodeName(places.beside).toStdString()).save.c_str());
+    return places;
+}
+
+int ReadCommandLine(const QStringList& arguments, CommandLineChoices& choices) {
+    QCommandLineParser parser;
+    // "-platform xcb" as Qt spells it, not -p -l -a ...
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.setApplicationDescription(QCoreApplication::translate("CommandLine", "ぽろねか (ＶＥＬＭ３): a small picture-and-dialogue piece."));
+    // Our own help and version options, so that their descriptions are in the player's
+    // language too; the spellings are the usual ones.
+    parser.addOption(QCommandLineOption({QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("?")},
+                                        QCoreApplication::translate("CommandLine", "Show this help and exit.")));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QCoreApplication::translate("CommandLine", "Show the version and exit."));
+    parser.addOption(version);
+    const QCommandLineOption gentle(QStringLiteral("gentle"),
+                                    QCoreApplication::translate("CommandLine", "Play without the flashing: no black or white fields."));
+    parser.addOption(gentle);
+    for (const QtOption& o : QtOptions) {
+        QCommandLineOption option(QString::fromLatin1(o.name), QString(),
+                                  o.takesValue ? QStringLiteral("value") : QString());
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+
+    const bool ok = parser.parse(arguments);
+    // --help wins over everything else on the line, even over a mistake.
+    if (asksForHelp(arguments)) {
+        QString help = parser.helpText();
+        help += QLatin1Char('\n') +
+                QCoreApplication::translate("CommandLine", "Qt's own options, such as -platform, -display and -style, are accepted too.") +
+                QLatin1String("\n\n") + filesSection();
+        print(stdout, help);
+        return 0;
+    }
+    QString error;
+    if (!ok)
+        error = parser.errorText().simplified();
+    else if (!parser.positionalArguments().isEmpty())
+        error = QCoreApplication::translate("CommandLine", "Unexpected argument '%1': the program takes options only.").arg(parser.positionalArguments().first());
+    if (!error.isEmpty()) {
+        print(stderr, QStringLiteral("poroneka: %1\n%2\n").arg(error, QCoreApplication::translate("CommandLine", "Try 'poroneka --help' for more information.")));
+        return 2;
+    }
+    if (parser.isSet(version)) {
+        print(stdout, QStringLiteral("poroneka %1\n").arg(QCoreApplication::applicationVersion()));
+        return 0;
+    }
+    choices.gentle = parser.isSet(gentle);
+    return -1;
+}

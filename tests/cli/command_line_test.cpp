@@ -1,0 +1,234 @@
+// The built program's command line, run with no display at all: what it prints, where, and
+// how it exits, in English and in Japanese; the help against the manual page.
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Result {
+    int code = -1;
+    std::string out, err;
+};
+
+// The player's environment less any display, with only the locale variables given.
+Result runProgram(const QStringList& args, const std::map<QString, QString>& vars = {},
+                  const QStringList& prefix = {}) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANG", "LC_ALL", "LC_MESSAGES",
+                             "LANGUAGE", "XDG_DATA_HOME"})
+        env.remove(name);
+    for (const auto& [k, v] : vars) env.insert(k, v);
+    QProcess p;
+    p.setProcessEnvironment(env);
+    if (prefix.isEmpty()) {
+        p.start(PORONEKA_PROGRAM, args);
+    } else {
+        p.start(prefix.first(), prefix.mid(1) + QStringList{PORONEKA_PROGRAM} + args);
+    }
+    Result r;
+    if (!p.waitForFinished(30000)) {
+        p.kill();
+        p.waitForFinished();
+        r.err = "timed out";
+        return r;
+    }
+    r.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    r.out = p.readAllStandardOutput().toStdString();
+    r.err = p.readAllStandardError().toStdString();
+    return r;
+}
+
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+const std::map<QString, QString> English = {{"LANG", "C"}};
+const std::map<QString, QString> Japanese = {{"LANG", "ja_JP.UTF-8"}};
+
+// --help wins over everything else on the line, a mistake included.
+TEST(CommandLine, HelpWinsAndExitsZeroWithTheUsageOnStdout) {
+    const std::vector<QStringList> lines = {
+        {"--help"}, {"-h"}, {"-?"}, {"--help", "--bogus"}, {"--bogus", "--help"}, {"--version", "-h"},
+        {"-platform", "--help"}, {"stray", "--help"}, {"--gentle", "--help"},
+    };
+    for (const QStringList& args : lines) {
+        SCOPED_TRACE(args.join(' ').toStdString());
+        const Result r = runProgram(args, English);
+        EXPECT_EQ(r.code, 0);
+        EXPECT_NE(r.out.find("Usage:"), std::string::npos) << r.out;
+        EXPECT_NE(r.out.find("--gentle"), std::string::npos);
+        EXPECT_NE(r.out.find("Files:"), std::string::npos);
+        EXPECT_EQ(r.err, "");
+    }
+}
+
+TEST(CommandLine, VersionPrintsTheProjectVersion) {
+    for (const QStringList& args : std::vector<QStringList>{{"--version"}, {"-v"}, {"-platform", "offscreen", "-v"}}) {
+        SCOPED_TRACE(args.join(' ').toStdString());
+        for (const auto& language : {English, Japanese}) {
+            const Result r = runProgram(args, language);
+            EXPECT_EQ(r.code, 0);
+            EXPECT_EQ(r.out, "poroneka " PORONEKA_VERSION "\n");
+            EXPECT_EQ(r.err, "");
+        }
+    }
+}
+
+// A bad command line: one line saying what is wrong, one hint, nothing on stdout, exit 2.
+TEST(CommandLine, MistakesAreOneLineAndAHintWithExitTwo) {
+    struct Case {
+        QStringList args;
+        const char* english;
+        const char* japanese;
+    };
+    const Case cases[] = {
+        {{"--bogus"}, "poroneka: Unknown option 'bogus'.", "poroneka: 'bogus' は未知のオプションです。"},
+        {{"-x"}, "poroneka: Unknown option 'x'.", "poroneka: 'x' は未知のオプションです。"},
+        {{"-platform"}, "poroneka: Missing value after '-platform'.", "poroneka: '-platform' の後の値が欠けています。"},
+        {{"--gentle=yes"}, "poroneka: Unexpected value after '--gentle'.", nullptr},
+        {{"stray"}, "poroneka: Unexpected argument 'stray': the program takes options only.",
+         "poroneka: 余分な引数 'stray': このプログラムはオプションしか受け付けません。"},
+        {{"--gentle", "-bogus"}, "poroneka: Unknown option 'bogus'.", "poroneka: 'bogus' は未知のオプションです。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        Result r = runProgram(c.args, English);
+        EXPECT_EQ(r.code, 2);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, std::string(c.english) + "\nTry 'poroneka --help' for more information.\n");
+        r = runProgram(c.args, Japanese);
+        EXPECT_EQ(r.code, 2);
+        EXPECT_EQ(r.out, "");
+        ASSERT_EQ(linesOf(r.err).size(), 2u) << r.err;
+        if (c.japanese) {
+            EXPECT_EQ(linesOf(r.err)[0], c.japanese);
+        }
+        EXPECT_EQ(linesOf(r.err)[1], "詳しくは 'poroneka --help' を実行してください。");
+    }
+}
+
+TEST(CommandLine, AGoodCommandLineWithoutADisplaySaysSoAndExitsOne) {
+    for (const QStringList& args : std::vector<QStringList>{{}, {"--gentle"}}) {
+        Result r = runProgram(args, English);
+        EXPECT_EQ(r.code, 1);
+        EXPECT_EQ(r.err, "poroneka: no display to open the window on\n");
+        r = runProgram(args, Japanese);
+        EXPECT_EQ(r.code, 1);
+        EXPECT_EQ(r.err, "poroneka: ウィンドウを開くディスプレイがありません\n");
+    }
+}
+
+// Japanese wherever the locale for messages is Japanese, as the C library reads it:
+// LC_ALL over LC_MESSAGES over LANG.
+TEST(CommandLine, HelpIsInThePlayersLanguage) {
+    struct Case {
+        std::map<QString, QString> vars;
+        bool japanese;
+    };
+    const Case cases[] = {
+        {{{"LANG", "C"}}, false},
+        {{{"LANG", "en_GB.UTF-8"}}, false},
+        {{{"LANG", "ja_JP.UTF-8"}}, true},
+        {{{"LANG", "C"}, {"LC_MESSAGES", "ja_JP.UTF-8"}}, true},
+        {{{"LANG", "C"}, {"LC_ALL", "ja_JP.UTF-8"}}, true},
+        {{{"LANG", "ja_JP.UTF-8"}, {"LC_ALL", "C"}}, false},
+    };
+    for (const Case& c : cases) {
+        std::string name;
+        for (const auto& [k, v] : c.vars) name += (k + "=" + v + " ").toStdString();
+        SCOPED_TRACE(name);
+        const Result r = runProgram({"--help"}, c.vars);
+        ASSERT_EQ(r.code, 0);
+        const bool japanese = r.out.find("点滅なしで遊ぶ") != std::string::npos;
+        const bool english = r.out.find("Play without the flashing") != std::string::npos;
+        EXPECT_EQ(japanese, c.japanese) << r.out;
+        EXPECT_EQ(english, !c.japanese) << r.out;
+        // The piece's own title is the same in both.
+        EXPECT_NE(r.out.find("ぽろねか (ＶＥＬＭ３)"), std::string::npos);
+    }
+}
+
+// Every option on one line of its own, and each documented in the manual page.
+TEST(CommandLine, HelpListsEachOptionOnOneLineAndTheManualPageHasThemAll) {
+    std::ifstream in(PORONEKA_SOURCE_DIR "/desktop/poroneka.6");
+    std::stringstream manual;
+    manual << in.rdbuf();
+    for (const auto& language : {English, Japanese}) {
+        const Result r = runProgram({"--help"}, language);
+        const std::vector<std::string> lines = linesOf(r.out);
+        size_t options = 0;
+        auto heading = [](const std::string& l) { return !l.empty() && l.find(':') == l.size() - 1; };
+        while (options < lines.size() && !heading(lines[options])) ++options;
+        ASSERT_LT(options + 1, lines.size()) << r.out;
+        // The block after "Options:" runs to the first empty line.
+        std::vector<std::string> names;
+        for (size_t i = options + 1; i < lines.size() && !lines[i].empty(); ++i) {
+            EXPECT_EQ(lines[i].rfind("  -", 0), 0u) << "not an option line of its own: " << lines[i];
+            const std::regex name("--([a-z-]+)");
+            for (auto m = std::sregex_iterator(lines[i].begin(), lines[i].end(), name); m != std::sregex_iterator(); ++m)
+                names.push_back((*m)[1]);
+        }
+        EXPECT_EQ(names, (std::vector<std::string>{"help", "version", "gentle"}));
+        for (const std::string& n : names)
+            EXPECT_NE(manual.str().find("\\-\\-" + n), std::string::npos) << "--" << n << " is not in the manual page";
+    }
+    EXPECT_NE(manual.str().find("\"poroneka " PORONEKA_VERSION "\""), std::string::npos);
+}
+
+// The help names the real places: the data beside the program, and the record beside it
+// while its folder can be written, else in the player's data folder.
+TEST(CommandLine, HelpNamesTheRealPlacesOfTheFiles) {
+    const std::string folder = fs::path(PORONEKA_PROGRAM).parent_path().string();
+    std::string tmpl = (fs::temp_directory_path() / "poroneka-home-XXXXXX").string();
+    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+    const fs::path home = tmpl;
+    struct Cleanup {
+        fs::path p;
+        ~Cleanup() {
+            std::error_code ec;
+            fs::remove_all(p, ec);
+        }
+    } cleanup{home};
+
+    struct Case {
+        std::map<QString, QString> vars;
+        std::string own;
+    };
+    const Case cases[] = {
+        {{{"HOME", QString::fromStdString(home.string())}}, home.string() + "/.local/share/poroneka/my.dat"},
+        {{{"HOME", QString::fromStdString(home.string())}, {"XDG_DATA_HOME", "/srv/games"}}, "/srv/games/poroneka/my.dat"},
+        // A relative XDG_DATA_HOME is not valid and is ignored.
+        {{{"HOME", QString::fromStdString(home.string())}, {"XDG_DATA_HOME", "rel/data"}},
+         home.string() + "/.local/share/poroneka/my.dat"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.own);
+        const Result r = runProgram({"--help"}, c.vars);
+        EXPECT_NE(r.out.find("    " + folder + "/cg/\n"), std::string::npos) << r.out;
+        EXPECT_NE(r.out.find("    " + folder + "/dat/\n"), std::string::npos) << r.out;
+        EXPECT_NE(r.out.find("    " + folder + "/dat/my.dat\n"), std::string::npos) << r.out;
+        EXPECT_NE(r.out.find("    " + c.own + "\n"), std::string::npos) << r.out;
+        // This test runs as root, who can write beside the program.
+        EXPECT_NE(r.out.find("In use now: " + folder + "/dat/my.dat\n"), std::string::npos) << r.out;
+    }
+
+    // A player who cannot write the program's dat/ keeps the record in their own folder.
+    const Result r = runProgram({"--help"}, {{"HOME", QString::fromStdString(home.string())}, {"LANG", "C"}},
+                                {"setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups", "--"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.out.find("In use now: " + home.string() + "/.local/share/poroneka/my.dat\n"), std::string::npos)
+        << r.out;
+}
+
+}  // namespace

@@ -1,0 +1,129 @@
+// The program's own messages in the player's language: templates filled after translation,
+// the layer's file errors in Japanese with their numbers kept, and a translation file in
+// which every message keeps the places of what it names.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QXmlStreamReader>
+#include <filesystem>
+#include <set>
+
+#include "platform/BmpReader.h"
+#include "platform/Messages.h"
+#include "platform/SysUtils.h"
+#include "platform/TextFiles.h"
+#include "platform/Translations.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+TEST(Fill, PutsEachArgumentInItsPlaceOnce) {
+    struct Case {
+        const char* text;
+        std::vector<std::string> args;
+        const char* want;
+    };
+    const Case cases[] = {
+        {"Cannot read \"%1\": %2 (I/O error %3).", {"/a b/my.dat", "why", "2"}, "Cannot read \"/a b/my.dat\": why (I/O error 2)."},
+        // A translation may put the places in another order.
+        {"%2 を %1 が", {"A", "B"}, "B を A が"},
+        // What is put in is never read again for places.
+        {"%1 and %2", {"%2", "x"}, "%2 and x"},
+        {"%3 is not given", {"a"}, "%3 is not given"},
+        {"100% sure, %0 and %", {"a"}, "100% sure, %0 and %"},
+        {"%1%1", {"ab"}, "abab"},
+    };
+    for (const Case& c : cases) {
+        std::string got;
+        switch (c.args.size()) {
+        case 1: got = Fill(c.text, {c.args[0]}); break;
+        case 2: got = Fill(c.text, {c.args[0], c.args[1]}); break;
+        default: got = Fill(c.text, {c.args[0], c.args[1], c.args[2]}); break;
+        }
+        EXPECT_EQ(got, c.want) << c.text;
+    }
+}
+
+class LayerMessages : public ::testing::Test {
+protected:
+    void TearDown() override { RemoveTranslations(); }
+
+    static std::string readError(const std::string& path) {
+        TextFile f;
+        AssignFile(f, path);
+        Reset(f);
+        try {
+            IOCheck();
+        } catch (const EInOutError& e) {
+            return e.what();
+        }
+        return "no error";
+    }
+    static std::string pictureError(const std::string& path) {
+        try {
+            LoadBmpFile(path);
+        } catch (const Exception& e) {
+            return e.what();
+        }
+        return "no error";
+    }
+    const std::string missing = (fs::temp_directory_path() / "poroneka-no-such-folder/dat/my.dat").string();
+    const std::string missingPicture = (fs::temp_directory_path() / "poroneka-no-such-picture.bmp").string();
+};
+
+TEST_F(LayerMessages, AreJapaneseForAJapanesePlayerWithTheNumbersKept) {
+    ASSERT_TRUE(InstallTranslations(PORONEKA_QM_DIR, "ja_JP"));
+    EXPECT_EQ(readError(missing), "\"" + missing + "\" を読めません: フォルダーがありません (I/O error 3)。");
+    EXPECT_EQ(pictureError(missingPicture), "画像 \"" + missingPicture + "\" を読み込めません: ファイルがありません。");
+}
+
+TEST_F(LayerMessages, AreEnglishOtherwiseAndAfterRemoval) {
+    const std::string english = "Cannot read \"" + missing + "\": the folder does not exist (I/O error 3).";
+    EXPECT_EQ(readError(missing), english);
+    EXPECT_FALSE(InstallTranslations(PORONEKA_QM_DIR, "C"));
+    EXPECT_EQ(readError(missing), english);
+    ASSERT_TRUE(InstallTranslations(PORONEKA_QM_DIR, "ja_JP"));
+    RemoveTranslations();
+    EXPECT_EQ(readError(missing), english);
+    EXPECT_EQ(pictureError(missingPicture), "Cannot load picture \"" + missingPicture + "\": the file does not exist.");
+}
+
+// A translation that lost "%1" would lose the file's name; one without "(I/O error %3)"
+// the error's number.
+TEST(TranslationFile, EveryMessageIsTranslatedAndKeepsItsPlaces) {
+    QFile file(PORONEKA_SOURCE_DIR "/translations/poroneka_ja.ts");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&file);
+    QString source, context;
+    int messages = 0;
+    auto places = [](const QString& text) {
+        std::set<QString> found;
+        static const QRegularExpression place(QStringLiteral("%[1-9]"));
+        for (auto it = place.globalMatch(text); it.hasNext();) found.insert(it.next().captured());
+        return found;
+    };
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement()) continue;
+        if (xml.name() == QLatin1String("name")) context = xml.readElementText();
+        if (xml.name() == QLatin1String("source")) source = xml.readElementText();
+        if (xml.name() == QLatin1String("translation")) {
+            const bool unfinished = xml.attributes().value(QLatin1String("type")) == QLatin1String("unfinished");
+            const QString translation = xml.readElementText();
+            SCOPED_TRACE((context + ": " + source).toStdString());
+            ++messages;
+            EXPECT_FALSE(unfinished);
+            EXPECT_FALSE(translation.isEmpty());
+            EXPECT_EQ(places(translation), places(source)) << translation.toStdString();
+            if (source.contains(QLatin1String("(I/O error %3)"))) {
+                EXPECT_TRUE(translation.contains(QLatin1String("(I/O error %3)"))) << translation.toStdString();
+            }
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    EXPECT_GT(messages, 0);
+}
+
+}  // namespace

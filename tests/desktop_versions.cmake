@@ -1,0 +1,16 @@
+# The newest release in the listing, the changelog's top entry and the manual page's header
+# all name the project's version.
+file(READ ${DESKTOP}/poroneka.metainfo.xml metainfo)
+string(REGEX MATCH "<release version=\"([^\"]+)\"" _ "${metainfo}")
+set(found_metainfo "${CMAKE_MATCH_1}")
+file(STRINGS ${DESKTOP}/changelog top LIMIT_COUNT 1)
+string(REGEX MATCH "^poroneka \\(([^)]+)\\)" _ "${top}")
+set(found_changelog "${CMAKE_MATCH_1}")
+file(STRINGS ${DESKTOP}/poroneka.6 header REGEX "^\\.TH ")
+string(REGEX MATCH "\"poroneka ([^\"]+)\"" _ "${header}")
+set(found_manual "${CMAKE_MATCH_1}")
+foreach(what metainfo changelog manual)
+  if(NOT found_${what} STREQUAL VERSION)
+    message(FATAL_ERROR "the ${what} names version '${found_${what}}', the project is ${VERSION}")
+  endif()
+endforeach()

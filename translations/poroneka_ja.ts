@@ -1,0 +1,311 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja_JP">
+<context>
+    <name>Application</name>
+    <message>
+        <source>the application has no event loop</source>
+        <translation>アプリケーションにイベントループがありません</translation>
+    </message>
+    <message>
+        <source>An unknown error occurred.</source>
+        <translation>不明なエラーが発生しました。</translation>
+    </message>
+</context>
+<context>
+    <name>BmpReader</name>
+    <message>
+        <source>Cannot load picture &quot;%1&quot;: the file is not a valid Windows bitmap (%2).</source>
+        <translation>画像 &quot;%1&quot; を読み込めません: 正しい Windows ビットマップではありません (%2)。</translation>
+    </message>
+    <message>
+        <source>the file is too short to hold a bitmap header</source>
+        <translation>ファイルが短すぎてビットマップのヘッダーが入っていません</translation>
+    </message>
+    <message>
+        <source>it does not begin with &quot;BM&quot;</source>
+        <translation>&quot;BM&quot; で始まっていません</translation>
+    </message>
+    <message>
+        <source>%1 bits per pixel is not allowed in an OS/2 bitmap</source>
+        <translation>OS/2 ビットマップでは 1 ピクセル %1 ビットは使えません</translation>
+    </message>
+    <message>
+        <source>the bitmap header is cut short</source>
+        <translation>ビットマップのヘッダーが途中で切れています</translation>
+    </message>
+    <message>
+        <source>the colour masks are cut short</source>
+        <translation>カラーマスクが途中で切れています</translation>
+    </message>
+    <message>
+        <source>unknown header size %1</source>
+        <translation>不明なヘッダーサイズ %1</translation>
+    </message>
+    <message>
+        <source>its width is %1</source>
+        <translation>幅が %1 です</translation>
+    </message>
+    <message>
+        <source>its height is 0</source>
+        <translation>高さが 0 です</translation>
+    </message>
+    <message>
+        <source>its size %1 x %2 is larger than this program accepts</source>
+        <translation>大きさ %1 x %2 はこのプログラムが扱える大きさを超えています</translation>
+    </message>
+    <message>
+        <source>%1 bits per pixel is not allowed</source>
+        <translation>1 ピクセル %1 ビットは使えません</translation>
+    </message>
+    <message>
+        <source>run-length compression with %1 bits per pixel</source>
+        <translation>1 ピクセル %1 ビットでランレングス圧縮されています</translation>
+    </message>
+    <message>
+        <source>a run-length compressed bitmap cannot be stored top-down</source>
+        <translation>ランレングス圧縮のビットマップは上から下の順には格納できません</translation>
+    </message>
+    <message>
+        <source>colour masks with %1 bits per pixel</source>
+        <translation>1 ピクセル %1 ビットでカラーマスクが使われています</translation>
+    </message>
+    <message>
+        <source>it holds an embedded JPEG or PNG picture, which this program does not read</source>
+        <translation>埋め込まれた JPEG または PNG 画像で、このプログラムでは読めません</translation>
+    </message>
+    <message>
+        <source>unknown compression %1</source>
+        <translation>不明な圧縮形式 %1</translation>
+    </message>
+    <message>
+        <source>the colour table is cut short</source>
+        <translation>カラーテーブルが途中で切れています</translation>
+    </message>
+    <message>
+        <source>the pixel data offset %1 lies inside the header</source>
+        <translation>ピクセルデータの位置 %1 がヘッダーの中にあります</translation>
+    </message>
+    <message>
+        <source>the pixel data offset %1 lies beyond the end of the file</source>
+        <translation>ピクセルデータの位置 %1 がファイルの終わりより後ろにあります</translation>
+    </message>
+    <message>
+        <source>the pixel data is cut short: %1 bytes needed, %2 present</source>
+        <translation>ピクセルデータが途中で切れています: %1 バイト必要ですが %2 バイトしかありません</translation>
+    </message>
+    <message>
+        <source>Cannot load picture &quot;%1&quot;: %2.</source>
+        <translation>画像 &quot;%1&quot; を読み込めません: %2。</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>ファイルがありません</translation>
+    </message>
+    <message>
+        <source>the file cannot be opened (%1)</source>
+        <translation>ファイルを開けません (%1)</translation>
+    </message>
+    <message>
+        <source>the file cannot be read (%1)</source>
+        <translation>ファイルを読めません (%1)</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>ファイルではなくフォルダーです</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>the file is %1 bytes, larger than any picture this program accepts</source>
+        <translation>ファイルが %1 バイトあり、このプログラムが扱える画像より大きすぎます</translation>
+    </message>
+    <message>
+        <source>the pixel data is cut short</source>
+        <translation>画素データが途中で切れています</translation>
+    </message>
+    <message>
+        <source>its run-length data of %1 bytes is larger than this program accepts</source>
+        <translation>ランレングス圧縮のデータが %1 バイトあり、このプログラムが扱える大きさを超えています</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Files:</source>
+        <translation>ファイル:</translation>
+    </message>
+    <message>
+        <source>In use now: %1</source>
+        <translation>現在使用中: %1</translation>
+    </message>
+    <message>
+        <source>ぽろねか (ＶＥＬＭ３): a small picture-and-dialogue piece.</source>
+        <translation>ぽろねか (ＶＥＬＭ３): 小さな絵と対話の作品。</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s own options, such as -platform, -display and -style, are accepted too.</source>
+        <translation>-platform、-display、-style など Qt のオプションも使えます。</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;: the program takes options only.</source>
+        <translation>余分な引数 &apos;%1&apos;: このプログラムはオプションしか受け付けません。</translation>
+    </message>
+    <message>
+        <source>Try &apos;poroneka --help&apos; for more information.</source>
+        <translation>詳しくは &apos;poroneka --help&apos; を実行してください。</translation>
+    </message>
+    <message>
+        <source>The pictures and data files, always beside the program:</source>
+        <translation>画像とデータファイル (常にプログラムと同じ場所):</translation>
+    </message>
+    <message>
+        <source>The play record, while you can write to that folder:</source>
+        <translation>プレイ記録 (そのフォルダーに書き込める間):</translation>
+    </message>
+    <message>
+        <source>otherwise your own:</source>
+        <translation>書き込めないときはあなた自身の:</translation>
+    </message>
+    <message>
+        <source>Play without the flashing: no black or white fields.</source>
+        <translation>点滅なしで遊ぶ: 黒や白の画面を出しません。</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>この説明を表示して終了します。</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>バージョンを表示して終了します。</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>no display to open the window on</source>
+        <translation>ウィンドウを開くディスプレイがありません</translation>
+    </message>
+    <message>
+        <source>cannot open the window</source>
+        <translation>ウィンドウを開けません</translation>
+    </message>
+</context>
+<context>
+    <name>TextFiles</name>
+    <message>
+        <source>the disk could not be read (%1)</source>
+        <translation>ディスクを読めませんでした (%1)</translation>
+    </message>
+    <message>
+        <source>the disk could not be written (%1)</source>
+        <translation>ディスクに書き込めませんでした (%1)</translation>
+    </message>
+    <message>
+        <source>the disk could not be read</source>
+        <translation>ディスクを読めませんでした</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>フォルダーです</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>ファイルが読み取り専用です</translation>
+    </message>
+    <message>
+        <source>Cannot write a file: %2 (I/O error %3).</source>
+        <translation>ファイルに書き込めません: %2 (I/O error %3)。</translation>
+    </message>
+    <message>
+        <source>Cannot read a file: %2 (I/O error %3).</source>
+        <translation>ファイルを読めません: %2 (I/O error %3)。</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2 (I/O error %3).</source>
+        <translation>&quot;%1&quot; を読めません: %2 (I/O error %3)。</translation>
+    </message>
+    <message>
+        <source>Cannot write &quot;%1&quot;: %2 (I/O error %3).</source>
+        <translation>&quot;%1&quot; に書き込めません: %2 (I/O error %3)。</translation>
+    </message>
+    <message>
+        <source>Cannot close &quot;%1&quot;: %2 (I/O error %3).</source>
+        <translation>&quot;%1&quot; を閉じられません: %2 (I/O error %3)。</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>ファイルがありません</translation>
+    </message>
+    <message>
+        <source>the folder does not exist</source>
+        <translation>フォルダーがありません</translation>
+    </message>
+    <message>
+        <source>too many files are open</source>
+        <translation>開いているファイルが多すぎます</translation>
+    </message>
+    <message>
+        <source>access is denied</source>
+        <translation>アクセスが拒否されました</translation>
+    </message>
+    <message>
+        <source>no file name was given</source>
+        <translation>ファイル名が指定されていません</translation>
+    </message>
+    <message>
+        <source>the file is not open</source>
+        <translation>ファイルが開かれていません</translation>
+    </message>
+    <message>
+        <source>the file is not open for reading</source>
+        <translation>ファイルが読み込み用に開かれていません</translation>
+    </message>
+    <message>
+        <source>the file is not open for writing</source>
+        <translation>ファイルが書き込み用に開かれていません</translation>
+    </message>
+    <message>
+        <source>it does not hold a valid number</source>
+        <translation>正しい数値が入っていません</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>ディスクがいっぱいです</translation>
+    </message>
+    <message>
+        <source>the disk quota is used up</source>
+        <translation>ディスクの割り当てを使い切りました</translation>
+    </message>
+    <message>
+        <source>the disk could not be written</source>
+        <translation>ディスクに書き込めませんでした</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>ディスクが読み取り専用です</translation>
+    </message>
+    <message>
+        <source>it is a link to nothing</source>
+        <translation>リンク先が存在しません</translation>
+    </message>
+    <message>
+        <source>it is a link to a file of another user</source>
+        <translation>ほかのユーザーのファイルへのリンクです</translation>
+    </message>
+    <message>
+        <source>it was replaced while it was being saved</source>
+        <translation>保存している間にほかのものに置き換えられました</translation>
+    </message>
+    <message>
+        <source>it is larger than 16 MiB, more than a data file of this program holds</source>
+        <translation>16 MiB を超えており、このプログラムのデータファイルとしては大きすぎます</translation>
+    </message>
+</context>
+</TS>
