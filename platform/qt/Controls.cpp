@@ -3,8 +3,10 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QElapsedTimer>
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 
 #include "platform/Controls.h"
 #include "platform/Forms.h"
@@ -41,6 +43,22 @@ protected:
 private:
     TBitBtn* owner_;
 };
+
+// With PORONEKA_PRESENT_LOG set, the picture paints so far go to stderr every 200 ms as
+// "<ms since the first paint> <paints>", for bench/measure-running.sh.
+void countPaint() {
+    static const bool enabled = qEnvironmentVariableIsSet("PORONEKA_PRESENT_LOG");
+    if (!enabled) return;
+    static QElapsedTimer clock;
+    static long long paints = 0;
+    static qint64 lastLog = -1000;
+    if (!clock.isValid()) clock.start();
+    ++paints;
+    const qint64 now = clock.elapsed();
+    if (now - lastLog < 200) return;
+    lastLog = now;
+    std::fprintf(stderr, "%lld %lld\n", static_cast<long long>(now), paints);
+}
 }  // namespace
 
 ImageWidget::ImageWidget(TImage* owner, QWidget* parent) : QWidget(parent), owner_(owner) {
@@ -89,6 +107,7 @@ void ImageWidget::paintEvent(QPaintEvent* event) {
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     const QRect part = event->rect() & image.rect();
     if (!part.isEmpty()) painter.drawImage(part.topLeft(), image, part);
+    countPaint();
 }
 
 TControl::TControl(TForm* parent) : parent_(parent), impl_(std::make_unique<ControlImpl>()) {
