@@ -2,6 +2,7 @@
 // The Qt side of a control: the widget that shows it on its form.
 #include <QPointer>
 #include <QRect>
+#include <QRegion>
 #include <QWidget>
 #include <functional>
 
@@ -29,10 +30,11 @@ class TBitBtn;
 class ImageWidget : public QWidget {
 public:
     ImageWidget(TImage* owner, QWidget* parent);
-    // The canvas changed (only area, unless null): repaint at the next turn of the loop,
-    // or at the form's Update.
+    // The canvas changed (only area, unless null): repaint at the next turn of the loop, at
+    // the form's Update, or, inside a tick, when the tick's handler returns.
     void markChanged(const TRect* area);
-    void repaintIfPending();
+    // Marks what a pending repaint has to paint for the form's next paint; false if nothing.
+    bool markPendingDirty();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -13,6 +13,7 @@
 #include "platform/qt/BitmapData.h"
 #include "platform/qt/ControlImpl.h"
 #include "platform/qt/FormImpl.h"
+#include "platform/qt/Presents.h"
 
 namespace {
 QWidget* formWidget(TForm* form) { return form ? form->Impl()->widget() : nullptr; }
@@ -80,21 +81,34 @@ void ImageWidget::resizeEvent(QResizeEvent* event) {
 
 void ImageWidget::markChanged(const TRect* area) {
     if (!area) updateOpaque();
-    // The bitmap sits at the view's top-left corner, so its pixels are the view's.
-    QRect changed = rect();
+    // The bitmap sits at the view's top-left corner, so its pixels are the view's; those
+    // beyond the form's edge are never seen.
+    QRect visible = rect();
+    if (parentWidget()) visible &= parentWidget()->rect().translated(-pos());
+    QRect changed = visible;
     if (area) {
-        const int64_t left = std::max<int64_t>(area->Left, 0), top = std::max<int64_t>(area->Top, 0);
-        const int64_t right = std::min<int64_t>(area->Right, width()), bottom = std::min<int64_t>(area->Bottom, height());
+        const int64_t left = std::max<int64_t>(area->Left, visible.left());
+        const int64_t top = std::max<int64_t>(area->Top, visible.top());
+        const int64_t right = std::min<int64_t>(area->Right, int64_t(visible.right()) + 1);
+        const int64_t bottom = std::min<int64_t>(area->Bottom, int64_t(visible.bottom()) + 1);
         changed = right > left && bottom > top ? QRect(int(left), int(top), int(right - left), int(bottom - top)) : QRect();
     }
     if (changed.isEmpty()) return;
     pending_ = true;
     dirty_ |= changed;
+    // Inside a tick the frame is presented once, when the tick's handler returns.
+    FormImpl* form = owner_->Parent() ? owner_->Parent()->Impl() : nullptr;
+    if (form && Presents::gathering()) {
+        Presents::request(form);
+        return;
+    }
     update(changed);
 }
 
-void ImageWidget::repaintIfPending() {
-    if (pending_) repaint(dirty_);
+bool ImageWidget::markPendingDirty() {
+    if (!pending_) return false;
+    update(dirty_);
+    return true;
 }
 
 void ImageWidget::paintEvent(QPaintEvent* event) {
