@@ -87,7 +87,26 @@ struct InkedText {
         int y, left, right;
     };
     std::vector<Run> runs;
+    // The whole opaque cell, paper and ink, in the colours last asked for: a text the screen
+    // repeats (four rows of one text, the same line every other frame) is copied row by row.
+    mutable QImage cell;
+    mutable QRgb cellPaper = 0, cellInk = 0;
 };
+
+// The plain text's opaque cell in paper and ink.
+const QImage& opaqueCell(const InkedText& e, QRgb paper, QRgb ink) {
+    if (e.cell.isNull() || e.cellPaper != paper || e.cellInk != ink) {
+        if (e.cell.isNull()) e.cell = QImage(e.width, e.height, QImage::Format_RGB32);
+        e.cell.fill(paper);
+        for (const InkedText::Run& run : e.runs) {
+            QRgb* row = reinterpret_cast<QRgb*>(e.cell.scanLine(run.y));
+            std::fill(row + run.left, row + run.right, ink);
+        }
+        e.cellPaper = paper;
+        e.cellInk = ink;
+    }
+    return e.cell;
+}
 
 // Draws s into a cell whose top-left corner is (x, y), clipped to the cell.
 void paintText(QImage& image, int x, int y, int width, int height, int ascent, const QFont& font, QRgb colour,
@@ -102,6 +121,8 @@ void paintText(QImage& image, int x, int y, int width, int height, int ascent, c
 
 // Cells larger than this are not kept; they are drawn directly.
 constexpr int64_t MaxKeptCellPixels = 1 << 20;
+// Opaque cells up to this size are also kept painted (a screen's texts are far smaller).
+constexpr int64_t MaxPaintedCellPixels = 1 << 16;
 
 const InkedText& inkedText(const TFont& f, const std::string& text) {
     // Never destroyed, like the font cache.
@@ -114,7 +135,7 @@ const InkedText& inkedText(const TFont& f, const std::string& text) {
     const QFont font = qtFont(f);
     const QFontMetrics metrics(font);
     const QString s = QString::fromUtf8(text.data(), qsizetype(text.size()));
-    InkedText e{f.Name, pixels, f.Style, text, metrics.horizontalAdvance(s), metrics.height(), metrics.ascent(), false, {}};
+    InkedText e{f.Name, pixels, f.Style, text, metrics.horizontalAdvance(s), metrics.height(), metrics.ascent(), false, {}, {}, 0, 0};
     if (e.width > 0 && e.height > 0 && int64_t(e.width) * e.height <= MaxKeptCellPixels) {
         const QRgb paper = qRgb(255, 255, 255), ink = qRgb(0, 0, 0);
         QImage cell(e.width, e.height, QImage::Format_RGB32);
@@ -286,8 +307,20 @@ void TCanvas::TextOut(int x, int y, const std::string& text) {
     const int64_t right = int64_t(x) + inked.width, bottom = int64_t(y) + inked.height;
     // Only a cell that touches the bitmap is drawn: coordinates stay small enough for Qt's text layout.
     if (!image.isNull() && right > 0 && bottom > 0 && x < image.width() && y < image.height()) {
-        if (Brush.Style == bsSolid) fill(image, x, y, right, bottom, toRgb(Brush.Color));
         const QRgb pen = toRgb(Font.Color);
+        if (inked.plain && Brush.Style == bsSolid && int64_t(inked.width) * inked.height <= MaxPaintedCellPixels) {
+            // Paper and ink together: one copy per row of the part of the cell on the bitmap.
+            const QImage& cell = opaqueCell(inked, toRgb(Brush.Color), pen);
+            const int64_t x0 = std::max<int64_t>(x, 0), x1 = std::min<int64_t>(right, image.width());
+            const int64_t y0 = std::max<int64_t>(y, 0), y1 = std::min<int64_t>(bottom, image.height());
+            for (int64_t row = y0; row < y1; ++row) {
+                const QRgb* in = reinterpret_cast<const QRgb*>(cell.constScanLine(int(row - y))) + (x0 - x);
+                std::copy(in, in + (x1 - x0), reinterpret_cast<QRgb*>(image.scanLine(int(row))) + x0);
+            }
+            Changed(within(image, x, y, right, bottom));
+            return;
+        }
+        if (Brush.Style == bsSolid) fill(image, x, y, right, bottom, toRgb(Brush.Color));
         if (inked.plain) {
             for (const InkedText::Run& run : inked.runs)
                 fill(image, int64_t(x) + run.left, int64_t(y) + run.y, int64_t(x) + run.right, int64_t(y) + run.y + 1, pen);

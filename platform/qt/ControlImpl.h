@@ -2,7 +2,6 @@
 // The Qt side of a control: the widget that shows it on its form.
 #include <QPointer>
 #include <QRect>
-#include <QRegion>
 #include <QWidget>
 #include <functional>
 
@@ -33,8 +32,11 @@ public:
     // The canvas changed (only area, unless null): repaint at the next turn of the loop, at
     // the form's Update, or, inside a tick, when the tick's handler returns.
     void markChanged(const TRect* area);
-    // Marks what a pending repaint has to paint for the form's next paint; false if nothing.
-    bool markPendingDirty();
+    bool hasPending() const { return pending_; }
+    // Marks what a pending repaint has to paint for the form's next paint.
+    void markPendingDirty();
+    // Paints what changed now, with every other widget of the window marked dirty.
+    void repaintPending();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

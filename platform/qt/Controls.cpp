@@ -105,10 +105,16 @@ void ImageWidget::markChanged(const TRect* area) {
     update(changed);
 }
 
-bool ImageWidget::markPendingDirty() {
-    if (!pending_) return false;
-    update(dirty_);
-    return true;
+void ImageWidget::markPendingDirty() {
+    if (pending_) update(dirty_);
+}
+
+void ImageWidget::repaintPending() {
+    if (!pending_) return;
+    repaint(dirty_);
+    // Not painted (a window not on screen yet): its first showing paints everything anyway.
+    pending_ = false;
+    dirty_ = QRect();
 }
 
 void ImageWidget::paintEvent(QPaintEvent* event) {

@@ -114,12 +114,15 @@ void FormImpl::removeImage(ImageWidget* image) {
 
 void FormImpl::repaintPending() {
     if (!widget_->isVisible()) return;
-    // Every changed part is marked, then painted and flushed in one go: one flush of the window.
-    bool changed = false;
-    for (ImageWidget* image : images_) changed |= image->markPendingDirty();
-    if (!changed) return;
-    QEvent request(QEvent::UpdateRequest);
-    QCoreApplication::sendEvent(widget_, &request);
+    // Every changed part is painted in one go, with one flush of the window: the others are
+    // marked, and the synchronous repaint of the last paints them all.
+    ImageWidget* last = nullptr;
+    for (ImageWidget* image : images_) {
+        if (!image->hasPending()) continue;
+        if (last) last->markPendingDirty();
+        last = image;
+    }
+    if (last) last->repaintPending();
 }
 
 void FormImpl::applyFrame() {
