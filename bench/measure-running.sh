@@ -79,7 +79,7 @@ run_one() {
   rss=$(awk '/^VmRSS:/ {print $2}' "/proc/$prog_pid/status")
   kill "$prog_pid"; wait "$prog_pid" 2>/dev/null || true
   prog_pid=""
-  echo "$name $(( (first - t0) / 1000000 )) $before $after $((rss / 1024))"
+  echo "$name $(( (first - t0) / 1000000 )) $before $after $(awk -v k="$rss" 'BEGIN { printf "%.1f", k / 1024 }')"
 }
 
 results="$work/results"
