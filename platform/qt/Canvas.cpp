@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <algorithm>
+#include <cstring>
 
 #include "platform/Graphics.h"
 #include "platform/qt/BitmapData.h"
@@ -20,10 +21,13 @@ void fill(QImage& image, int64_t left, int64_t top, int64_t right, int64_t botto
     right = std::min<int64_t>(right, image.width());
     bottom = std::min<int64_t>(bottom, image.height());
     if (left >= right || top >= bottom) return;
-    for (int64_t y = top; y < bottom; ++y) {
-        QRgb* row = reinterpret_cast<QRgb*>(image.scanLine(int(y)));
-        std::fill(row + left, row + right, colour);
-    }
+    // The first row is filled pixel by pixel, the others are copies of it.
+    uchar* bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    QRgb* first = reinterpret_cast<QRgb*>(bits + top * stride) + left;
+    std::fill(first, first + (right - left), colour);
+    const size_t bytes = size_t(right - left) * sizeof(QRgb);
+    for (int64_t y = top + 1; y < bottom; ++y) std::memcpy(reinterpret_cast<QRgb*>(bits + y * stride) + left, first, bytes);
 }
 
 // [left, right) x [top, bottom) clipped to the image, as the area a drawing call changed.
@@ -270,14 +274,33 @@ void TCanvas::CopyRect(const TRect& dest, TCanvas& source, const TRect& srcRect)
     }
     const QRgb black = toRgb(clBlack);
     const int64_t srcWidth = src.width(), srcHeight = src.height();
+    // Whole rows at a time, with the pointers taken once: a row per call would check on every
+    // row whether the pixels are shared.
+    uchar* dstBits = dst.bits();
+    const qsizetype dstStride = dst.bytesPerLine();
+    const uchar* srcBits = src.constBits();
+    const qsizetype srcStride = src.bytesPerLine();
+    const bool columnsInside = std::all_of(columns.begin(), columns.end(), [&](int64_t sx) { return sx >= 0 && sx < srcWidth; });
+    const size_t rowBytes = size_t(x1 - x0) * sizeof(QRgb);
+    const QRgb* previousOut = nullptr;
+    int64_t previousSy = -1;
     for (int64_t y = y0; y < y1; ++y) {
         const int64_t sy = srcTop + (unscaledY ? y - destTop : sourceIndex(y - destTop, adh, ash, mirrorY));
-        QRgb* out = reinterpret_cast<QRgb*>(dst.scanLine(int(y))) + x0;
+        QRgb* out = reinterpret_cast<QRgb*>(dstBits + y * dstStride) + x0;
         if (sy < 0 || sy >= srcHeight) {
             std::fill(out, out + (x1 - x0), black);
+            previousOut = nullptr;
             continue;
         }
-        const QRgb* in = reinterpret_cast<const QRgb*>(src.constScanLine(int(sy)));
+        // Enlarging repeats source rows: a repeated row is a copy of the row just made.
+        if (previousOut && sy == previousSy) {
+            std::memcpy(out, previousOut, rowBytes);
+            previousOut = out;
+            continue;
+        }
+        previousOut = out;
+        previousSy = sy;
+        const QRgb* in = reinterpret_cast<const QRgb*>(srcBits + sy * srcStride);
         if (unscaledX) {
             // Same width, not mirrored: black where the row lies beyond the source, the rest copied as it is.
             const int64_t n = x1 - x0, first = srcLeft + (x0 - destLeft);
@@ -285,6 +308,10 @@ void TCanvas::CopyRect(const TRect& dest, TCanvas& source, const TRect& srcRect)
             std::fill(out, out + from, black);
             if (to > from) std::copy(in + (first + from), in + (first + to), out + from);
             std::fill(out + to, out + n, black);
+            continue;
+        }
+        if (columnsInside) {
+            for (size_t i = 0; i < columns.size(); ++i) out[i] = in[columns[i]];
             continue;
         }
         for (size_t i = 0; i < columns.size(); ++i) {

@@ -1,9 +1,9 @@
 // Controls on a form: their widgets, the picture control's view and the push button.
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QElapsedTimer>
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
