@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,9 @@ const Frame Frames[] = {
     {"gentle blank+press mark", 1, 2, 1, {14}, true},
 };
 
+// With paint, the tick runs as the timer delivers it, presented as its handler returns; the
+// loop then turns, so a present left for later would be counted too. Without, the handler
+// is called straight, as the game's tests do.
 void Tick(benchmark::State& state, const Frame* f, bool paint) {
     script.values = f->draws;
     script.next = 0;
@@ -59,9 +63,12 @@ void Tick(benchmark::State& state, const Frame* f, bool paint) {
         ReactionTicks = f->reactionTicks;  // never reaches 0, so no picture is loaded
         CreditHidden = f->creditHidden;
         GentleMode = f->gentle;
-        Form1->Timer1Timer(Form1->Timer1);
-        // A picture frame's repaint waits for the event loop; run it here.
-        if (paint) QCoreApplication::processEvents();
+        if (paint) {
+            Form1->Timer1->Tick();
+            QCoreApplication::processEvents();
+        } else {
+            Form1->Timer1Timer(Form1->Timer1);
+        }
     }
 }
 
@@ -76,13 +83,18 @@ void FloorFillAndCopy(benchmark::State& state) {
     }
 }
 
-// Keeps the median of each benchmark for the table printed after the run.
-class Reporter : public benchmark::ConsoleReporter {
+// Passes everything on to the reporter the library's flags ask for (--benchmark_format) and
+// keeps the median of each benchmark for the table printed after a console report.
+class Reporter : public benchmark::BenchmarkReporter {
 public:
+    Reporter() : inner_(benchmark::CreateDefaultDisplayReporter()) {}
+    bool console() const { return dynamic_cast<benchmark::ConsoleReporter*>(inner_.get()) != nullptr; }
     std::vector<std::string> order;
     std::map<std::string, double> medianMicros, medianCpuMicros;
+    bool ReportContext(const Context& context) override { return inner_->ReportContext(context); }
+    void Finalize() override { inner_->Finalize(); }
     void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
+        inner_->ReportRuns(runs);
         for (const Run& r : runs) {
             if (r.error_occurred || r.run_type != Run::RT_Aggregate || r.aggregate_name != "median") continue;
             const std::string name = r.run_name.function_name;
@@ -93,6 +105,9 @@ public:
             medianCpuMicros[name] = r.GetAdjustedCPUTime() * toMicros;
         }
     }
+
+private:
+    std::unique_ptr<benchmark::BenchmarkReporter> inner_;
 };
 
 }  // namespace
@@ -127,17 +142,18 @@ int main(int argc, char** argv) {
 
     Reporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
+    const bool table = reporter.console();
 
     // Wall time is what the player waits; CPU time is steadier on a busy machine.
     const double floor = reporter.medianMicros.count(floorName) ? reporter.medianMicros[floorName] : 0;
     const double floorCpu = reporter.medianCpuMicros.count(floorName) ? reporter.medianCpuMicros[floorName] : 0;
-    std::printf("\n%-52s %10s %8s %10s %8s\n", "median of 9 runs", "wall us", "x floor", "CPU us", "x floor");
-    for (const std::string& name : reporter.order) {
+    if (table) std::printf("\n%-52s %10s %8s %10s %8s\n", "median of 9 runs", "wall us", "x floor", "CPU us", "x floor");
+    for (const std::string& name : table ? reporter.order : std::vector<std::string>()) {
         const double us = reporter.medianMicros[name], cpu = reporter.medianCpuMicros[name];
         std::printf("%-52s %10.1f %8.1f %10.1f %8.1f\n", name.c_str(), us, floor > 0 ? us / floor : 0.0, cpu,
                     floorCpu > 0 ? cpu / floorCpu : 0.0);
     }
-    std::printf("goals: a tick under 100 us and within 10x the floor\n");
+    if (table) std::printf("goals: a tick under 100 us and within 10x the floor\n");
 
     SetRandomSource(nullptr);
     delete Form1;

@@ -78,7 +78,8 @@ private:
 // Delivers ticks as the Windows timer does on a stock machine: intervals below 10 ms
 // become 10 ms, ticks fall on the 64 Hz system clock, a tick due while the handler is
 // still busy is dropped. Ticks come only from a running event loop (boxes' loops too),
-// and the handler is never re-entered.
+// and the handler is never re-entered. What a tick draws reaches the screen in one present,
+// as its handler returns.
 class TTimer : public TObject {
 public:
     explicit TTimer(TForm* owner);

@@ -39,7 +39,9 @@ public:
     // Asks the form to close: runs OnClose (inside the guard); with caFree or caHide
     // for the main form the application terminates at the next turn of its loop.
     void Close();
-    // Carries out pending redraws now (a synchronous repaint).
+    // Carries out pending redraws now (a synchronous repaint). Inside a timer's handler the
+    // redraw is carried out as the handler returns, together with whatever it drew after the
+    // call, before anything else runs; a box opened by the handler shows it first.
     void Update();
     void Show();
     bool Visible() const;

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <algorithm>
+#include <cstring>
 
 #include "platform/Graphics.h"
 #include "platform/qt/BitmapData.h"
@@ -20,10 +21,13 @@ void fill(QImage& image, int64_t left, int64_t top, int64_t right, int64_t botto
     right = std::min<int64_t>(right, image.width());
     bottom = std::min<int64_t>(bottom, image.height());
     if (left >= right || top >= bottom) return;
-    for (int64_t y = top; y < bottom; ++y) {
-        QRgb* row = reinterpret_cast<QRgb*>(image.scanLine(int(y)));
-        std::fill(row + left, row + right, colour);
-    }
+    // The first row is filled pixel by pixel, the others are copies of it.
+    uchar* bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    QRgb* first = reinterpret_cast<QRgb*>(bits + top * stride) + left;
+    std::fill(first, first + (right - left), colour);
+    const size_t bytes = size_t(right - left) * sizeof(QRgb);
+    for (int64_t y = top + 1; y < bottom; ++y) std::memcpy(reinterpret_cast<QRgb*>(bits + y * stride) + left, first, bytes);
 }
 
 // [left, right) x [top, bottom) clipped to the image, as the area a drawing call changed.
@@ -87,7 +91,26 @@ struct InkedText {
         int y, left, right;
     };
     std::vector<Run> runs;
+    // The whole opaque cell, paper and ink, in the colours last asked for: a text the screen
+    // repeats (four rows of one text, the same line every other frame) is copied row by row.
+    mutable QImage cell;
+    mutable QRgb cellPaper = 0, cellInk = 0;
 };
+
+// The plain text's opaque cell in paper and ink.
+const QImage& opaqueCell(const InkedText& e, QRgb paper, QRgb ink) {
+    if (e.cell.isNull() || e.cellPaper != paper || e.cellInk != ink) {
+        if (e.cell.isNull()) e.cell = QImage(e.width, e.height, QImage::Format_RGB32);
+        e.cell.fill(paper);
+        for (const InkedText::Run& run : e.runs) {
+            QRgb* row = reinterpret_cast<QRgb*>(e.cell.scanLine(run.y));
+            std::fill(row + run.left, row + run.right, ink);
+        }
+        e.cellPaper = paper;
+        e.cellInk = ink;
+    }
+    return e.cell;
+}
 
 // Draws s into a cell whose top-left corner is (x, y), clipped to the cell.
 void paintText(QImage& image, int x, int y, int width, int height, int ascent, const QFont& font, QRgb colour,
@@ -102,6 +125,8 @@ void paintText(QImage& image, int x, int y, int width, int height, int ascent, c
 
 // Cells larger than this are not kept; they are drawn directly.
 constexpr int64_t MaxKeptCellPixels = 1 << 20;
+// Opaque cells up to this size are also kept painted (a screen's texts are far smaller).
+constexpr int64_t MaxPaintedCellPixels = 1 << 16;
 
 const InkedText& inkedText(const TFont& f, const std::string& text) {
     // Never destroyed, like the font cache.
@@ -114,7 +139,7 @@ const InkedText& inkedText(const TFont& f, const std::string& text) {
     const QFont font = qtFont(f);
     const QFontMetrics metrics(font);
     const QString s = QString::fromUtf8(text.data(), qsizetype(text.size()));
-    InkedText e{f.Name, pixels, f.Style, text, metrics.horizontalAdvance(s), metrics.height(), metrics.ascent(), false, {}};
+    InkedText e{f.Name, pixels, f.Style, text, metrics.horizontalAdvance(s), metrics.height(), metrics.ascent(), false, {}, {}, 0, 0};
     if (e.width > 0 && e.height > 0 && int64_t(e.width) * e.height <= MaxKeptCellPixels) {
         const QRgb paper = qRgb(255, 255, 255), ink = qRgb(0, 0, 0);
         QImage cell(e.width, e.height, QImage::Format_RGB32);
@@ -249,14 +274,33 @@ void TCanvas::CopyRect(const TRect& dest, TCanvas& source, const TRect& srcRect)
     }
     const QRgb black = toRgb(clBlack);
     const int64_t srcWidth = src.width(), srcHeight = src.height();
+    // Whole rows at a time, with the pointers taken once: a row per call would check on every
+    // row whether the pixels are shared.
+    uchar* dstBits = dst.bits();
+    const qsizetype dstStride = dst.bytesPerLine();
+    const uchar* srcBits = src.constBits();
+    const qsizetype srcStride = src.bytesPerLine();
+    const bool columnsInside = std::all_of(columns.begin(), columns.end(), [&](int64_t sx) { return sx >= 0 && sx < srcWidth; });
+    const size_t rowBytes = size_t(x1 - x0) * sizeof(QRgb);
+    const QRgb* previousOut = nullptr;
+    int64_t previousSy = -1;
     for (int64_t y = y0; y < y1; ++y) {
         const int64_t sy = srcTop + (unscaledY ? y - destTop : sourceIndex(y - destTop, adh, ash, mirrorY));
-        QRgb* out = reinterpret_cast<QRgb*>(dst.scanLine(int(y))) + x0;
+        QRgb* out = reinterpret_cast<QRgb*>(dstBits + y * dstStride) + x0;
         if (sy < 0 || sy >= srcHeight) {
             std::fill(out, out + (x1 - x0), black);
+            previousOut = nullptr;
             continue;
         }
-        const QRgb* in = reinterpret_cast<const QRgb*>(src.constScanLine(int(sy)));
+        // Enlarging repeats source rows: a repeated row is a copy of the row just made.
+        if (previousOut && sy == previousSy) {
+            std::memcpy(out, previousOut, rowBytes);
+            previousOut = out;
+            continue;
+        }
+        previousOut = out;
+        previousSy = sy;
+        const QRgb* in = reinterpret_cast<const QRgb*>(srcBits + sy * srcStride);
         if (unscaledX) {
             // Same width, not mirrored: black where the row lies beyond the source, the rest copied as it is.
             const int64_t n = x1 - x0, first = srcLeft + (x0 - destLeft);
@@ -264,6 +308,10 @@ void TCanvas::CopyRect(const TRect& dest, TCanvas& source, const TRect& srcRect)
             std::fill(out, out + from, black);
             if (to > from) std::copy(in + (first + from), in + (first + to), out + from);
             std::fill(out + to, out + n, black);
+            continue;
+        }
+        if (columnsInside) {
+            for (size_t i = 0; i < columns.size(); ++i) out[i] = in[columns[i]];
             continue;
         }
         for (size_t i = 0; i < columns.size(); ++i) {
@@ -286,8 +334,20 @@ void TCanvas::TextOut(int x, int y, const std::string& text) {
     const int64_t right = int64_t(x) + inked.width, bottom = int64_t(y) + inked.height;
     // Only a cell that touches the bitmap is drawn: coordinates stay small enough for Qt's text layout.
     if (!image.isNull() && right > 0 && bottom > 0 && x < image.width() && y < image.height()) {
-        if (Brush.Style == bsSolid) fill(image, x, y, right, bottom, toRgb(Brush.Color));
         const QRgb pen = toRgb(Font.Color);
+        if (inked.plain && Brush.Style == bsSolid && int64_t(inked.width) * inked.height <= MaxPaintedCellPixels) {
+            // Paper and ink together: one copy per row of the part of the cell on the bitmap.
+            const QImage& cell = opaqueCell(inked, toRgb(Brush.Color), pen);
+            const int64_t x0 = std::max<int64_t>(x, 0), x1 = std::min<int64_t>(right, image.width());
+            const int64_t y0 = std::max<int64_t>(y, 0), y1 = std::min<int64_t>(bottom, image.height());
+            for (int64_t row = y0; row < y1; ++row) {
+                const QRgb* in = reinterpret_cast<const QRgb*>(cell.constScanLine(int(row - y))) + (x0 - x);
+                std::copy(in, in + (x1 - x0), reinterpret_cast<QRgb*>(image.scanLine(int(row))) + x0);
+            }
+            Changed(within(image, x, y, right, bottom));
+            return;
+        }
+        if (Brush.Style == bsSolid) fill(image, x, y, right, bottom, toRgb(Brush.Color));
         if (inked.plain) {
             for (const InkedText::Run& run : inked.runs)
                 fill(image, int64_t(x) + run.left, int64_t(y) + run.y, int64_t(x) + run.right, int64_t(y) + run.y + 1, pen);

@@ -29,10 +29,14 @@ class TBitBtn;
 class ImageWidget : public QWidget {
 public:
     ImageWidget(TImage* owner, QWidget* parent);
-    // The canvas changed (only area, unless null): repaint at the next turn of the loop,
-    // or at the form's Update.
+    // The canvas changed (only area, unless null): repaint at the next turn of the loop, at
+    // the form's Update, or, inside a tick, when the tick's handler returns.
     void markChanged(const TRect* area);
-    void repaintIfPending();
+    bool hasPending() const { return pending_; }
+    // Marks what a pending repaint has to paint for the form's next paint.
+    void markPendingDirty();
+    // Paints what changed now, with every other widget of the window marked dirty.
+    void repaintPending();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

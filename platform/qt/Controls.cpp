@@ -1,16 +1,19 @@
 // Controls on a form: their widgets, the picture control's view and the push button.
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 
 #include "platform/Controls.h"
 #include "platform/Forms.h"
 #include "platform/qt/BitmapData.h"
 #include "platform/qt/ControlImpl.h"
 #include "platform/qt/FormImpl.h"
+#include "platform/qt/Presents.h"
 
 namespace {
 QWidget* formWidget(TForm* form) { return form ? form->Impl()->widget() : nullptr; }
@@ -41,6 +44,22 @@ protected:
 private:
     TBitBtn* owner_;
 };
+
+// With PORONEKA_PRESENT_LOG set, the picture paints so far go to stderr every 200 ms as
+// "<ms since the first paint> <paints>", for bench/measure-running.sh.
+void countPaint() {
+    static const bool enabled = qEnvironmentVariableIsSet("PORONEKA_PRESENT_LOG");
+    if (!enabled) return;
+    static QElapsedTimer clock;
+    static long long paints = 0;
+    static qint64 lastLog = -1000;
+    if (!clock.isValid()) clock.start();
+    ++paints;
+    const qint64 now = clock.elapsed();
+    if (now - lastLog < 200) return;
+    lastLog = now;
+    std::fprintf(stderr, "%lld %lld\n", static_cast<long long>(now), paints);
+}
 }  // namespace
 
 ImageWidget::ImageWidget(TImage* owner, QWidget* parent) : QWidget(parent), owner_(owner) {
@@ -62,21 +81,40 @@ void ImageWidget::resizeEvent(QResizeEvent* event) {
 
 void ImageWidget::markChanged(const TRect* area) {
     if (!area) updateOpaque();
-    // The bitmap sits at the view's top-left corner, so its pixels are the view's.
-    QRect changed = rect();
+    // The bitmap sits at the view's top-left corner, so its pixels are the view's; those
+    // beyond the form's edge are never seen.
+    QRect visible = rect();
+    if (parentWidget()) visible &= parentWidget()->rect().translated(-pos());
+    QRect changed = visible;
     if (area) {
-        const int64_t left = std::max<int64_t>(area->Left, 0), top = std::max<int64_t>(area->Top, 0);
-        const int64_t right = std::min<int64_t>(area->Right, width()), bottom = std::min<int64_t>(area->Bottom, height());
+        const int64_t left = std::max<int64_t>(area->Left, visible.left());
+        const int64_t top = std::max<int64_t>(area->Top, visible.top());
+        const int64_t right = std::min<int64_t>(area->Right, int64_t(visible.right()) + 1);
+        const int64_t bottom = std::min<int64_t>(area->Bottom, int64_t(visible.bottom()) + 1);
         changed = right > left && bottom > top ? QRect(int(left), int(top), int(right - left), int(bottom - top)) : QRect();
     }
     if (changed.isEmpty()) return;
     pending_ = true;
     dirty_ |= changed;
+    // Inside a tick the frame is presented once, when the tick's handler returns.
+    FormImpl* form = owner_->Parent() ? owner_->Parent()->Impl() : nullptr;
+    if (form && Presents::gathering()) {
+        Presents::request(form);
+        return;
+    }
     update(changed);
 }
 
-void ImageWidget::repaintIfPending() {
-    if (pending_) repaint(dirty_);
+void ImageWidget::markPendingDirty() {
+    if (pending_) update(dirty_);
+}
+
+void ImageWidget::repaintPending() {
+    if (!pending_) return;
+    repaint(dirty_);
+    // Not painted (a window not on screen yet): its first showing paints everything anyway.
+    pending_ = false;
+    dirty_ = QRect();
 }
 
 void ImageWidget::paintEvent(QPaintEvent* event) {
@@ -89,6 +127,7 @@ void ImageWidget::paintEvent(QPaintEvent* event) {
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     const QRect part = event->rect() & image.rect();
     if (!part.isEmpty()) painter.drawImage(part.topLeft(), image, part);
+    countPaint();
 }
 
 TControl::TControl(TForm* parent) : parent_(parent), impl_(std::make_unique<ControlImpl>()) {

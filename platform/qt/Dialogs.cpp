@@ -16,6 +16,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Forms.h"
 #include "platform/qt/FormImpl.h"
+#include "platform/qt/Presents.h"
 
 namespace {
 
@@ -213,12 +214,19 @@ DialogPresenter* currentPresenter = nullptr;
 
 DialogPresenter& presenter() { return currentPresenter ? *currentPresenter : realPresenter(); }
 
+// A box runs its own event loop: what a tick drew before it opened is on screen first, and
+// while it is open the windows behind it present at once again.
+TModalResult present(const BoxRequest& box) {
+    Presents::LoopScope loop;
+    return presenter().Present(box);
+}
+
 }  // namespace
 
 void SetDialogPresenter(DialogPresenter* p) { currentPresenter = p; }
 
 void ShowMessage(const std::string& text) {
-    presenter().Present(BoxRequest{BoxKind::Message, applicationTitle(), text, {OkCaption}});
+    present(BoxRequest{BoxKind::Message, applicationTitle(), text, {OkCaption}});
 }
 
 TModalResult MessageDlg(const std::string& text, TMsgDlgType type, TMsgDlgButtons buttons, int) {
@@ -231,9 +239,9 @@ TModalResult MessageDlg(const std::string& text, TMsgDlgType type, TMsgDlgButton
     } else if (type == mtError) {
         kind = BoxKind::Error;
     }
-    return presenter().Present(BoxRequest{kind, caption, text, captions});
+    return present(BoxRequest{kind, caption, text, captions});
 }
 
 void ShowErrorBox(const std::string& text) {
-    presenter().Present(BoxRequest{BoxKind::Error, applicationTitle(), text, {OkCaption}});
+    present(BoxRequest{BoxKind::Error, applicationTitle(), text, {OkCaption}});
 }

@@ -53,6 +53,7 @@ public:
 
     void addImage(ImageWidget* image);
     void removeImage(ImageWidget* image);
+    // Repaints at once whatever changed in its pictures: one flush of the window.
     void repaintPending();
 
     void applyFrame();

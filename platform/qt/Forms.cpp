@@ -10,6 +10,7 @@
 #include "platform/Forms.h"
 #include "platform/qt/ControlImpl.h"
 #include "platform/qt/FormImpl.h"
+#include "platform/qt/Presents.h"
 
 namespace {
 QScreen* screenFor(const QWidget* widget) {
@@ -52,7 +53,10 @@ FormImpl::FormImpl(TForm* owner) : widget_(new FormWidget(owner)) {
     if (!icon.isNull()) widget_->setWindowIcon(icon);
 }
 
-FormImpl::~FormImpl() { delete widget_; }
+FormImpl::~FormImpl() {
+    Presents::forget(this);
+    delete widget_;
+}
 
 void FormImpl::adopt(TObject* object) { owned_.push_back(object); }
 
@@ -110,7 +114,15 @@ void FormImpl::removeImage(ImageWidget* image) {
 
 void FormImpl::repaintPending() {
     if (!widget_->isVisible()) return;
-    for (ImageWidget* image : images_) image->repaintIfPending();
+    // Every changed part is painted in one go, with one flush of the window: the others are
+    // marked, and the synchronous repaint of the last paints them all.
+    ImageWidget* last = nullptr;
+    for (ImageWidget* image : images_) {
+        if (!image->hasPending()) continue;
+        if (last) last->markPendingDirty();
+        last = image;
+    }
+    if (last) last->repaintPending();
 }
 
 void FormImpl::applyFrame() {
@@ -238,7 +250,14 @@ void TForm::Close() {
         impl.widget()->hide();
 }
 
-void TForm::Update() { impl_->repaintPending(); }
+void TForm::Update() {
+    // Inside a tick the frame reaches the screen when the tick's handler returns, before
+    // anything else runs: a fill and the text drawn on it straight after are shown together.
+    if (Presents::gathering())
+        Presents::request(impl_.get());
+    else
+        impl_->repaintPending();
+}
 
 void TForm::Show() {
     if (!impl_->placed) {

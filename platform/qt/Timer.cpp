@@ -8,6 +8,7 @@
 #include "platform/Forms.h"
 #include "platform/qt/ControlImpl.h"
 #include "platform/qt/FormImpl.h"
+#include "platform/qt/Presents.h"
 
 namespace {
 // Milliseconds of a monotonic clock shared by every timer, so all fall on one 64 Hz grid.
@@ -41,11 +42,15 @@ public:
         if (busy_ || !owner_->onTimer_) return nullptr;
         busy_ = true;
         std::exception_ptr failure;
-        try {
-            TNotifyEvent handler = owner_->onTimer_;  // the handler may replace itself
-            handler(owner_);
-        } catch (...) {
-            failure = std::current_exception();
+        {
+            // What the tick drew is presented once, as the handler returns, failed or not.
+            Presents::TickScope presenting(form_ ? form_->Impl() : nullptr);
+            try {
+                TNotifyEvent handler = owner_->onTimer_;  // the handler may replace itself
+                handler(owner_);
+            } catch (...) {
+                failure = std::current_exception();
+            }
         }
         busy_ = false;
         return failure;

@@ -196,3 +196,39 @@ TEST(CanvasText, RepeatedTextInksTheSamePixelsOfItsCellWhereverItIsDrawn) {
         }
     }
 }
+
+// Opaque text drawn again and again, in colours that change between draws and partly off the
+// bitmap: each cell shows the same ink in the colours of its own draw, and nothing outside it
+// changes.
+TEST(CanvasText, RepeatedOpaqueTextTakesEachDrawsColoursAndStaysInItsCell) {
+    TCanvas first;
+    const TRect cell = drawOnRed(first, 200, 40, 20, 10, "好き？好き？", 14);
+    const Ink reference = inkOf(first, cell, clBlack);
+    ASSERT_GT(reference.count, 20);
+    const int w = cell.Width(), h = cell.Height();
+    struct Draw {
+        TColor paper, ink;
+        int x, y;
+    } const draws[] = {
+        {clWhite, clBlack, 0, 0},       {clBlack, Blue, 37, 5},  {clWhite, clBlack, -7, -3},
+        {clWhite, clBlack, 150, 30},    {Blue, clWhite, 0, 0},   {clWhite, clBlack, 37, 5},
+    };
+    for (const Draw& d : draws) {
+        SCOPED_TRACE(std::to_string(d.x) + "," + std::to_string(d.y));
+        TCanvas c;
+        drawOnRed(c, 200, 40, 0, 0, "x", 14);
+        c.Pen.Color = Red;
+        c.Brush.Color = Red;
+        c.Rectangle(0, 0, 200, 40);
+        c.Brush.Color = d.paper;
+        c.Font.Color = d.ink;
+        c.TextOut(d.x, d.y, "好き？好き？");
+        for (int py = 0; py < 40; ++py)
+            for (int px = 0; px < 200; ++px) {
+                const int x = px - d.x, y = py - d.y;
+                const bool inCell = x >= 0 && y >= 0 && x < w && y < h;
+                const TColor expected = !inCell ? Red : reference.mask[size_t(y * w + x)] ? d.ink : d.paper;
+                ASSERT_EQ(c.Pixel(px, py), expected) << "at " << px << "," << py;
+            }
+    }
+}

@@ -1,0 +1,38 @@
+#pragma once
+// When a changed picture reaches the screen. A tick's handler draws its frame in several
+// steps (a fill, then text on it); inside the handler a form's Update() only notes that the
+// frame must be shown, and the tick's end state is presented once, as the handler returns and
+// before its caller goes back to an event loop. Outside a tick, and inside a box that a
+// tick's handler opens, Update() presents at once.
+class FormImpl;
+
+namespace Presents {
+
+// Held while a timer's handler runs. Presents of the forms drawn on are gathered and carried
+// out, once per form, when the scope ends (also when the handler threw).
+class TickScope {
+public:
+    explicit TickScope(FormImpl* form);
+    ~TickScope();
+    TickScope(const TickScope&) = delete;
+    TickScope& operator=(const TickScope&) = delete;
+};
+
+// Held while a box runs its own event loop: what the tick drew so far is presented first, and
+// inside the box presents are immediate again.
+class LoopScope {
+public:
+    LoopScope();
+    ~LoopScope();
+    LoopScope(const LoopScope&) = delete;
+    LoopScope& operator=(const LoopScope&) = delete;
+};
+
+// True while presents are gathered: the innermost scope is a tick's.
+bool gathering();
+// Notes that form has to be presented at the end of the tick.
+void request(FormImpl* form);
+// A form going away is no longer presented.
+void forget(FormImpl* form);
+
+}  // namespace Presents
