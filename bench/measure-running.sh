@@ -103,9 +103,9 @@ column_median() { awk -v n="$1" -v c="$2" '$1 == n { print $c }' "$results" | me
 echo
 echo "medians of $runs runs (p: after the first press)"
 printf "%-28s %10s %10s %8s\n" "" piece plain ratio
-for spec in "launch to first picture, ms:2" "process CPU, % of a core:3" "X server CPU, %:4" "paints per second:5" \
+for row in "launch to first picture, ms:2" "process CPU, % of a core:3" "X server CPU, %:4" "paints per second:5" \
             "process CPU p, %:6" "X server CPU p, %:7" "paints per second p:8" "resident memory, MB:9"; do
-  label=${spec%:*}; col=${spec##*:}
+  label=${row%:*}; col=${row##*:}
   a=$(column_median piece "$col"); b=$(column_median plain "$col")
   awk -v l="$label" -v a="$a" -v b="$b" 'BEGIN { r = "-"; if (b > 0) r = sprintf("%.2f", a / b); printf "%-28s %10.2f %10.2f %8s\n", l, a, b, r }'
 done
