@@ -10,20 +10,13 @@
 #include <regex>
 #include <string>
 
+#include "SaveCount.h"
 #include "TempFolder.h"
 #include "platform/TextFiles.h"
 
 namespace {
 
-void saveCount(const std::string& path, int32_t count) {
-    TextFile f;
-    AssignFile(f, path);
-    Rewrite(f);
-    Write(f, count);
-    WriteLn(f);
-    CloseFile(f);
-    IOResult();
-}
+void saveCount(const std::string& path, int32_t count) { SaveCount(path, count); }
 
 // Kills the saving process at its N-th step.
 struct KillAt {

@@ -13,6 +13,7 @@
 #include <regex>
 #include <string>
 
+#include "SaveCount.h"
 #include "TempFolder.h"
 #include "platform/SysUtils.h"
 #include "platform/TextFiles.h"
@@ -21,19 +22,7 @@
 namespace {
 
 int save(const std::string& path, int32_t count, std::string* message = nullptr) {
-    TextFile f;
-    AssignFile(f, path);
-    Rewrite(f);
-    Write(f, count);
-    WriteLn(f);
-    CloseFile(f);
-    try {
-        IOCheck();
-    } catch (const EInOutError& e) {
-        if (message) *message = e.Message();
-        return e.ErrorCode;
-    }
-    return 0;
+    return SaveCount(path, count, message);
 }
 
 ino_t inodeOf(const std::string& path) {

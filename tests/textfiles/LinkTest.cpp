@@ -14,6 +14,7 @@
 #include <functional>
 #include <string>
 
+#include "SaveCount.h"
 #include "TempFolder.h"
 #include "platform/SysUtils.h"
 #include "platform/TextFiles.h"
@@ -22,18 +23,9 @@ namespace {
 
 // Saves a count as the record is saved; returns the message of the failure ("" = saved).
 std::string save(const std::string& path, int32_t count) {
-    TextFile f;
-    AssignFile(f, path);
-    Rewrite(f);
-    Write(f, count);
-    WriteLn(f);
-    CloseFile(f);
-    try {
-        IOCheck();
-    } catch (const EInOutError& e) {
-        return e.Message();
-    }
-    return "";
+    std::string message;
+    SaveCount(path, count, &message);
+    return message;
 }
 
 // What sits at a name, without following a link: its type, and where a link points.

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <string>
 
+#include "SaveCount.h"
 #include "TempFolder.h"
 #include "platform/SysUtils.h"
 #include "platform/TextFiles.h"
@@ -16,17 +17,7 @@
 
 namespace {
 
-// Saves a count the way the record is saved: create, write, end the line, close, and
-// checks once at the end. Returns the failure code (0 = saved).
-int save(const std::string& path, int32_t count) {
-    TextFile f;
-    AssignFile(f, path);
-    Rewrite(f);
-    Write(f, count);
-    WriteLn(f);
-    CloseFile(f);
-    return IOResult();
-}
+int save(const std::string& path, int32_t count) { return SaveCount(path, count); }
 
 class SaveTest : public ::testing::Test {
 protected:
