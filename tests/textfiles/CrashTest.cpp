@@ -10,6 +10,7 @@
 #include <regex>
 #include <string>
 
+#include "RandomKills.h"
 #include "SaveCount.h"
 #include "TempFolder.h"
 #include "platform/TextFiles.h"
@@ -62,39 +63,8 @@ TEST_F(CrashTest, KilledAtEachStepOfTheSaveKeepsTheOldCount) {
 }
 
 TEST_F(CrashTest, KilledAtRandomMomentsWhileSavingLeavesAWholeRecord) {
-    const std::regex whole("(0|[1-9][0-9]*)\r\n");
     dir.write("dat/my.dat", "0\r\n");
-    int32_t last = 0;
-    uint32_t x = 12345;  // a fixed spread of delays, the same on every run
-    for (int run = 0; run < 150; ++run) {
-        int done[2];
-        ASSERT_EQ(pipe(done), 0);
-        pid_t pid = fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            close(done[0]);
-            for (int32_t count = last + 1;; ++count) {
-                saveCount(record(), count);
-                if (write(done[1], "s", 1) != 1) _exit(1);
-            }
-        }
-        close(done[1]);
-        // Once the first save is in, the kill lands somewhere in the saves that follow,
-        // however slow the disk is.
-        char c;
-        ASSERT_EQ(read(done[0], &c, 1), 1);
-        x = x * 1103515245u + 12345u;
-        timespec delay{0, long((x >> 8) % 2000000)};
-        nanosleep(&delay, nullptr);
-        kill(pid, SIGKILL);
-        ASSERT_TRUE(killedBySignal(pid));
-        close(done[0]);
-        std::string content = dir.read("dat/my.dat");
-        ASSERT_TRUE(std::regex_match(content, whole)) << "run " << run << ": \"" << content << "\"";
-        int32_t count = std::stoi(content);
-        EXPECT_GT(count, last) << "run " << run << ": the saved count went back or did not move";
-        last = count;
-    }
+    KillSavesAtRandomMoments(dir, 150, 12345u);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <regex>
 #include <string>
 
+#include "RandomKills.h"
 #include "SaveCount.h"
 #include "TempFolder.h"
 #include "platform/SysUtils.h"
@@ -205,38 +206,8 @@ TEST_F(InPlaceTest, KilledAtEachStepLeavesTheOldCountOrTheNew) {
 
 TEST_F(InPlaceTest, KilledAtRandomMomentsWhileSavingInPlaceLeavesAWholeRecord) {
     if (RerunAsNobody()) return;
-    const std::regex whole("(0|[1-9][0-9]*)\r\n");
     lockedFolderWith("0\r\n", 0644);
-    int32_t last = 0;
-    uint32_t x = 54321;
-    for (int run = 0; run < 100; ++run) {
-        int done[2];
-        ASSERT_EQ(pipe(done), 0);
-        pid_t pid = fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            close(done[0]);
-            for (int32_t count = last + 1;; ++count) {
-                save(record(), count);
-                if (write(done[1], "s", 1) != 1) _exit(1);
-            }
-        }
-        close(done[1]);
-        char c;
-        ASSERT_EQ(read(done[0], &c, 1), 1);
-        x = x * 1103515245u + 12345u;
-        timespec delay{0, long((x >> 8) % 2000000)};
-        nanosleep(&delay, nullptr);
-        kill(pid, SIGKILL);
-        int status = 0;
-        waitpid(pid, &status, 0);
-        close(done[0]);
-        const std::string content = dir.read("dat/my.dat");
-        ASSERT_TRUE(std::regex_match(content, whole)) << "run " << run << ": \"" << content << "\"";
-        const int32_t count = std::stoi(content);
-        EXPECT_GT(count, last) << "run " << run;
-        last = count;
-    }
+    KillSavesAtRandomMoments(dir, 100, 54321u);
 }
 
 }  // namespace
