@@ -73,3 +73,10 @@ std::string ResolveFileName(const std::string& path) {
     }
     return resolved;
 }
+
+std::string FolderOf(const std::string& path) {
+    size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    if (slash == 0) return "/";
+    return path.substr(0, slash);
+}

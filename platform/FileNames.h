@@ -8,3 +8,6 @@
 // first in sorted order); components with no match, and all after them, stay as written,
 // so a file about to be created lands in the folder that is there ("DAT/" for "dat/").
 std::string ResolveFileName(const std::string& path);
+
+// The folder part of a path, without its trailing separator: "." for a bare name, "/" at the root.
+std::string FolderOf(const std::string& path);

@@ -17,13 +17,6 @@
 
 namespace {
 
-std::string folderOf(const std::string& path) {
-    size_t slash = path.rfind('/');
-    if (slash == std::string::npos) return ".";
-    if (slash == 0) return "/";
-    return path.substr(0, slash);
-}
-
 std::string homeFolder() {
     const char* home = std::getenv("HOME");
     if (home && *home) return home;
@@ -64,7 +57,7 @@ std::string RecordPlace::ReadPath() const {
 
 RecordPlace ChooseRecordPlace(const std::string& besideExecutable) {
     const std::string resolved = ResolveFileName(besideExecutable);
-    const std::string folder = folderOf(resolved);
+    const std::string folder = FolderOf(resolved);
     RecordPlace place{besideExecutable, besideExecutable, false};
     struct stat st;
     // A missing folder keeps the record beside the executable, where its absence is reported.
@@ -85,7 +78,7 @@ void ForgetPlayRecordPlace() { chosen().reset(); }
 
 int MakeRecordFolder(const RecordPlace& place) {
     if (!place.own) return 0;
-    const std::string folder = folderOf(place.save);
+    const std::string folder = FolderOf(place.save);
     // Each missing folder on the way is made private to the player, as the data folder should be.
     for (size_t slash = 1; slash != std::string::npos;) {
         slash = folder.find('/', slash + 1);
@@ -105,7 +98,7 @@ RecordLock::RecordLock(const RecordPlace& place, int waitMilliseconds) {
     MakeRecordFolder(place);
     // The folder, not a lock file: nothing is ever left beside the record, and a folder the
     // player may only read can still be locked.
-    int fd = open(folderOf(ResolveFileName(place.save)).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    int fd = open(FolderOf(ResolveFileName(place.save)).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMilliseconds);
         for (;;) {

@@ -21,13 +21,6 @@ namespace {
 
 WriteFaultHook faultHook = nullptr;
 
-std::string folderOf(const std::string& path) {
-    size_t slash = path.rfind('/');
-    if (slash == std::string::npos) return ".";
-    if (slash == 0) return "/";
-    return path.substr(0, slash);
-}
-
 std::string baseOf(const std::string& path) {
     size_t slash = path.rfind('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
@@ -129,7 +122,7 @@ SaveFailure SafeSave::Open(const std::string& path) {
         target = real;
         free(real);
     }
-    folder_ = folderOf(target);
+    folder_ = FolderOf(target);
     base_ = baseOf(target);
     // O_PATH: the folder needs no read permission for its entries to be used through it.
     folderFd_ = open(folder_.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);

@@ -105,13 +105,6 @@ std::string reasonForSystemError(int code, int err) {
     return reasonFor(code, err);
 }
 
-std::string folderOf(const std::string& path) {
-    size_t slash = path.rfind('/');
-    if (slash == std::string::npos) return ".";
-    if (slash == 0) return "/";
-    return path.substr(0, slash);
-}
-
 bool isFolder(const std::string& path) {
     struct stat st;
     return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
@@ -289,7 +282,7 @@ void Reset(TextFile& f) {
     if (fd < 0) {
         int err = errno;
         int code = codeForOpenError(err, Verb::Read);
-        if (err == ENOENT && isFolder(folderOf(resolved))) code = ioFileNotFound;
+        if (err == ENOENT && isFolder(FolderOf(resolved))) code = ioFileNotFound;
         fail(code, Verb::Read, s.path, reasonForSystemError(code, err), err);
         return;
     }
