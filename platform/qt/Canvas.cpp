@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "platform/Graphics.h"
@@ -14,6 +15,23 @@ namespace {
 QRgb toRgb(TColor c) { return qRgb(GetRValue(c), GetGValue(c), GetBValue(c)); }
 TColor fromRgb(QRgb c) { return RGBColor(uint8_t(qRed(c)), uint8_t(qGreen(c)), uint8_t(qBlue(c))); }
 
+// n pixels of one colour from p on: 16-byte stores, four at a time, whatever the compiler's
+// optimisation level (a row copied from the one above would read as much as it writes).
+void fillPixels(QRgb* p, size_t n, QRgb colour) {
+    typedef QRgb Quad __attribute__((vector_size(16), may_alias));
+    const Quad quad = {colour, colour, colour, colour};
+    for (; n > 0 && (reinterpret_cast<uintptr_t>(p) & 15) != 0; --n) *p++ = colour;
+    Quad* q = reinterpret_cast<Quad*>(p);
+    for (; n >= 16; n -= 16, q += 4) {
+        q[0] = quad;
+        q[1] = quad;
+        q[2] = quad;
+        q[3] = quad;
+    }
+    for (; n >= 4; n -= 4) *q++ = quad;
+    for (p = reinterpret_cast<QRgb*>(q); n > 0; --n) *p++ = colour;
+}
+
 // Fills [left, right) x [top, bottom), clipped to the image.
 void fill(QImage& image, int64_t left, int64_t top, int64_t right, int64_t bottom, QRgb colour) {
     left = std::max<int64_t>(left, 0);
@@ -21,13 +39,20 @@ void fill(QImage& image, int64_t left, int64_t top, int64_t right, int64_t botto
     right = std::min<int64_t>(right, image.width());
     bottom = std::min<int64_t>(bottom, image.height());
     if (left >= right || top >= bottom) return;
-    // The first row is filled pixel by pixel, the others are copies of it.
+    // The whole image (a screen's blank frame): Qt's own fill, in the widest stores the processor has.
+    if (left == 0 && top == 0 && right == image.width() && bottom == image.height()) {
+        image.fill(colour);
+        return;
+    }
     uchar* bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
-    QRgb* first = reinterpret_cast<QRgb*>(bits + top * stride) + left;
-    std::fill(first, first + (right - left), colour);
-    const size_t bytes = size_t(right - left) * sizeof(QRgb);
-    for (int64_t y = top + 1; y < bottom; ++y) std::memcpy(reinterpret_cast<QRgb*>(bits + y * stride) + left, first, bytes);
+    const size_t width = size_t(right - left);
+    // Whole rows with nothing between them are one run of pixels.
+    if (stride == qsizetype(width * sizeof(QRgb))) {
+        fillPixels(reinterpret_cast<QRgb*>(bits + top * stride), width * size_t(bottom - top), colour);
+        return;
+    }
+    for (int64_t y = top; y < bottom; ++y) fillPixels(reinterpret_cast<QRgb*>(bits + y * stride) + left, width, colour);
 }
 
 // [left, right) x [top, bottom) clipped to the image, as the area a drawing call changed.
@@ -228,11 +253,17 @@ void TCanvas::Rectangle(int left, int top, int right, int bottom) {
     if (r > l && b > t && !image.isNull()) {
         // The pen runs along the outermost pixels of the rectangle, the brush fills inside it.
         const QRgb pen = toRgb(Pen.Color);
-        if (Brush.Style == bsSolid) fill(image, l + 1, t + 1, r - 1, b - 1, toRgb(Brush.Color));
-        fill(image, l, t, r, t + 1, pen);
-        fill(image, l, b - 1, r, b, pen);
-        fill(image, l, t, l + 1, b, pen);
-        fill(image, r - 1, t, r, b, pen);
+        const bool solid = Brush.Style == bsSolid;
+        if (solid && toRgb(Brush.Color) == pen) {
+            // Pen and brush of one colour: the whole rectangle in one fill.
+            fill(image, l, t, r, b, pen);
+        } else {
+            if (solid) fill(image, l + 1, t + 1, r - 1, b - 1, toRgb(Brush.Color));
+            fill(image, l, t, r, t + 1, pen);
+            fill(image, l, b - 1, r, b, pen);
+            fill(image, l, t, l + 1, b, pen);
+            fill(image, r - 1, t, r, b, pen);
+        }
     }
     Changed(within(image, l, t, r, b));
 }
@@ -262,7 +293,10 @@ void TCanvas::CopyRect(const TRect& dest, TCanvas& source, const TRect& srcRect)
     // Each destination pixel takes the source pixel under its centre:
     // floor((i + 1/2) * source size / destination size), in integers.
     auto sourceIndex = [](int64_t i, int64_t destSize, int64_t srcSize, bool mirror) {
-        const int64_t j = int64_t((__int128(2 * i + 1) * srcSize) / (__int128(2) * destSize));
+        // Sizes of a screen's pictures fit 64 bits; any int rectangle fits 128.
+        const bool small = i < (int64_t(1) << 30) && srcSize < (int64_t(1) << 30) && destSize < (int64_t(1) << 30);
+        const int64_t j = small ? (2 * i + 1) * srcSize / (2 * destSize)
+                                : int64_t((__int128(2 * i + 1) * srcSize) / (__int128(2) * destSize));
         return mirror ? srcSize - 1 - j : j;
     };
     // Unscaled and not mirrored, the centre rule picks source index i for destination index i.
@@ -311,7 +345,18 @@ void TCanvas::CopyRect(const TRect& dest, TCanvas& source, const TRect& srcRect)
             continue;
         }
         if (columnsInside) {
-            for (size_t i = 0; i < columns.size(); ++i) out[i] = in[columns[i]];
+            // Four pixels a step: a zoom's rows are a few hundred gathered pixels each.
+            const size_t n = columns.size();
+            const int64_t* column = columns.data();
+            size_t i = 0;
+            for (; i + 4 <= n; i += 4) {
+                const QRgb a = in[column[i]], b = in[column[i + 1]], c = in[column[i + 2]], d = in[column[i + 3]];
+                out[i] = a;
+                out[i + 1] = b;
+                out[i + 2] = c;
+                out[i + 3] = d;
+            }
+            for (; i < n; ++i) out[i] = in[column[i]];
             continue;
         }
         for (size_t i = 0; i < columns.size(); ++i) {

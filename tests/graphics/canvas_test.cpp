@@ -104,6 +104,32 @@ TEST(CanvasRectangle, ThinAndReversedRectangles) {
     expectProbes(c, {{0, 0, Red}, {5, 5, Red}, {2, 2, clWhite}});
 }
 
+// Every pixel of a bitmap after rectangles of every small width at every offset (the fill
+// writes in blocks of pixels, so faults hide at the ends of a row), with the pen the brush's
+// colour or its own, clipped at either side or not, against a pixel-by-pixel model.
+TEST(CanvasRectangle, EveryPixelMatchesTheModelForRectanglesOfAnyWidthAndPlace) {
+    constexpr int W = 45, H = 5;
+    for (const bool samePen : {true, false})
+        for (int left = -2; left < 6; ++left)
+            for (int width = 1; width <= W + 4; ++width) {
+                TCanvas c;
+                c.SetSize(W, H);
+                c.Brush.Color = Blue;
+                c.Pen.Color = samePen ? Blue : Red;
+                const int right = left + width, top = -1 + (width % 3), bottom = top + 1 + width % 5;
+                c.Rectangle(left, top, right, bottom);
+                for (int y = 0; y < H; ++y)
+                    for (int x = 0; x < W; ++x) {
+                        const bool inside = x >= left && x < right && y >= top && y < bottom;
+                        const bool edge = x == left || x == right - 1 || y == top || y == bottom - 1;
+                        const TColor expected = !inside ? clWhite : edge ? c.Pen.Color : Blue;
+                        ASSERT_EQ(c.Pixel(x, y), expected)
+                            << "pixel " << x << "," << y << " of the rectangle " << left << "," << top << " to " << right
+                            << "," << bottom << (samePen ? " in one colour" : " with a red pen");
+                    }
+            }
+}
+
 TEST(CanvasCopyRect, OneToOneIsExactAndTouchesNothingElse) {
     TCanvas src, dst;
     paintMarkers(src, 4, 4);
