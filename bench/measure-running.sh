@@ -5,9 +5,13 @@
 #     (run time of all its threads from /proc/<pid>/task/*/schedstat), before and after a first press of a button;
 #   - picture paints per second (each one a flush of the window), from PORONEKA_PRESENT_LOG;
 #   - resident memory (VmRSS) at the end of the run;
-#   - the time from launch to the first picture in the window.
+#   - the time from launch to the first picture in the window;
+# then, once for each program, the instructions it runs per tick and per second, and the
+# instructions the X server runs for it, counted by callgrind: unlike the CPU times, which
+# swing from run to run, these are the same for the same binaries whatever the machine does.
 # Usage: bench/measure-running.sh [build-folder]     (default build/release, built if needed)
-# Settings: RUNS (default 5), MEASURE_SECONDS per phase (default 8), SETTLE_SECONDS (default 2).
+# Settings: RUNS (default 5), MEASURE_SECONDS per phase (default 8), SETTLE_SECONDS (default 2),
+#           INSTRUCTIONS (default 1 where valgrind is installed; 0 leaves the counts out).
 # The machine may be busy: both programs alternate run by run, so both see the same load.
 set -euo pipefail
 top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -15,6 +19,8 @@ build="${1:-$top/build/release}"
 runs="${RUNS:-5}"
 seconds="${MEASURE_SECONDS:-8}"
 settle="${SETTLE_SECONDS:-2}"
+count="${INSTRUCTIONS:-1}"
+command -v callgrind_control >/dev/null || count=0
 
 if [ ! -x "$build/poroneka" ] || [ ! -x "$build/bench/bench_plain_screen" ] || [ ! -x "$build/bench/bench_xpoke" ]; then
   cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release -DPORONEKA_TESTS=OFF -DPORONEKA_BENCH=ON >/dev/null
@@ -28,9 +34,11 @@ xpoke="$build/bench/bench_xpoke"
 work="$(mktemp -d)"
 xvfb_pid=""
 prog_pid=""
+counted_xvfb_pid=""
 cleanup() {
   [ -n "$prog_pid" ] && kill "$prog_pid" 2>/dev/null || true
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  [ -n "$counted_xvfb_pid" ] && kill "$counted_xvfb_pid" 2>/dev/null || true
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -71,6 +79,11 @@ run_one() {
   PORONEKA_PRESENT_LOG=1 "$exe" >/dev/null 2>"$log" &
   prog_pid=$!
   first=$("$xpoke" first-picture "$prog_pid" 20000) || { echo "$name showed no picture" >&2; exit 1; }
+  # Xvfb draws the pointer itself and starts it in the middle of the screen, where the piece's
+  # window is centred: every frame under it would cost the server a cursor redraw that the
+  # plain program, placed in the corner, never pays. (A park before the program connects is
+  # undone by the server's reset when the last client leaves.)
+  "$xpoke" park-pointer
   sleep "$settle"
   before=$(phase "$prog_pid" "$log")
   "$xpoke" press "$prog_pid"
@@ -112,3 +125,75 @@ done
 awk '{ s[$1] += $3 + $4; n[$1]++ } END { if (n["plain"] && s["plain"] > 0)
   printf "process + X server CPU before the press, mean: piece %.2f %%, plain %.2f %%, ratio %.2f\n",
          s["piece"] / n["piece"], s["plain"] / n["plain"], (s["piece"] / n["piece"]) / (s["plain"] / n["plain"]) }' "$results"
+
+[ "$count" = 1 ] || exit 0
+
+# Instructions over one phase of $seconds, counted by callgrind in the process $1 (already
+# running with instrumentation off) while the program $2 writes its paints to the log $3.
+# Prints "<instructions> <ticks> <seconds>".
+counted_phase() {
+  local counted=$1 log=$3 out=$4 l0 l1
+  callgrind_control -i on "$counted" >/dev/null 2>&1
+  sleep 1
+  callgrind_control -z "$counted" >/dev/null 2>&1
+  l0=$(last_log "$log")
+  sleep "$seconds"
+  l1=$(last_log "$log")
+  callgrind_control -d "$counted" >/dev/null 2>&1
+  for _ in $(seq 100); do [ -s "$out.1" ] && break; sleep 0.1; done
+  awk -v l0="$l0" -v l1="$l1" '/^(summary|totals):/ { n = $2 } END {
+    split(l0, a, " "); split(l1, b, " "); printf "%s %d %.3f", n, b[2] - a[2], (b[1] - a[1]) / 1000 }' "$out.1"
+}
+
+# The program's own instructions: it runs under callgrind on the shared display.
+count_process() {
+  local name=$1 exe=$2 log="$work/$1.count.log" out="$work/$1.process.cg" line
+  PORONEKA_PRESENT_LOG=1 valgrind --tool=callgrind --instr-atstart=no --callgrind-out-file="$out" \
+    "$exe" >/dev/null 2>"$log" &
+  prog_pid=$!
+  "$xpoke" first-picture "$prog_pid" 120000 >/dev/null || { echo "$name showed no picture under callgrind" >&2; exit 1; }
+  "$xpoke" park-pointer
+  sleep "$settle"
+  line=$(counted_phase "$prog_pid" "$exe" "$log" "$out")
+  kill "$prog_pid"; wait "$prog_pid" 2>/dev/null || true
+  prog_pid=""
+  echo "$line"
+}
+
+# The X server's instructions for the program: a second Xvfb runs under callgrind.
+count_server() {
+  local name=$1 exe=$2 log="$work/$1.server.log" out="$work/$1.server.cg" line display
+  rm -f "$work/counted.display"
+  valgrind --tool=callgrind --instr-atstart=no --callgrind-out-file="$out" \
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/counted.display" 2>"$work/counted.xvfb.log" &
+  counted_xvfb_pid=$!
+  for _ in $(seq 600); do [ -s "$work/counted.display" ] && break; sleep 0.1; done
+  [ -s "$work/counted.display" ] || { echo "Xvfb under callgrind did not start" >&2; exit 1; }
+  display=":$(head -n1 "$work/counted.display")"
+  DISPLAY=$display PORONEKA_PRESENT_LOG=1 "$exe" >/dev/null 2>"$log" &
+  prog_pid=$!
+  DISPLAY=$display "$xpoke" first-picture "$prog_pid" 120000 >/dev/null || { echo "$name showed no picture" >&2; exit 1; }
+  DISPLAY=$display "$xpoke" park-pointer
+  sleep "$settle"
+  line=$(counted_phase "$counted_xvfb_pid" "$exe" "$log" "$out")
+  kill "$prog_pid"; wait "$prog_pid" 2>/dev/null || true
+  prog_pid=""
+  kill "$counted_xvfb_pid"; wait "$counted_xvfb_pid" 2>/dev/null || true
+  counted_xvfb_pid=""
+  echo "$line"
+}
+
+echo
+echo "instructions counted by callgrind over ${seconds} s before a press (one run each)"
+printf "%-32s %10s %10s %8s\n" "" piece plain ratio
+pp=$(count_process piece "$piece"); lp=$(count_process plain "$plain")
+ps=$(count_server piece "$piece"); ls=$(count_server plain "$plain")
+awk -v pp="$pp" -v lp="$lp" -v ps="$ps" -v ls="$ls" 'function row(label, x, y) {
+    printf "%-32s %10.1f %10.1f %8s\n", label, x, y, (y > 0 ? sprintf("%.2f", x / y) : "-") }
+  BEGIN {
+    split(pp, a, " "); split(lp, b, " "); split(ps, c, " "); split(ls, d, " ");
+    row("process, thousands per tick", a[1] / a[2] / 1e3, b[1] / b[2] / 1e3);
+    row("process, millions per second", a[1] / a[3] / 1e6, b[1] / b[3] / 1e6);
+    row("X server, thousands per paint", c[1] / c[2] / 1e3, d[1] / d[2] / 1e3);
+    row("X server, millions per second", c[1] / c[3] / 1e6, d[1] / d[3] / 1e6);
+    row("both, millions per second", a[1] / a[3] / 1e6 + c[1] / c[3] / 1e6, b[1] / b[3] / 1e6 + d[1] / d[3] / 1e6) }'

@@ -4,6 +4,11 @@
 //                                                   which the window's top-left 300 x 200 first
 //                                                   held more than one colour
 //        bench_xpoke press PID                      sends Space to the window of PID
+//        bench_xpoke park-pointer                   moves the pointer to the screen's bottom-right
+//                                                   corner, away from every window: Xvfb draws the
+//                                                   pointer itself, and a window updated under it
+//                                                   costs the server a cursor redraw every frame
+#include <X11/Xlib.h>
 #include <X11/keysym.h>
 
 #include <chrono>
@@ -34,8 +39,21 @@ bool showsPicture(XClient& x, const XWindowInfo& w) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 2 && std::strcmp(argv[1], "park-pointer") == 0) {
+        Display* display = XOpenDisplay(nullptr);
+        if (!display) {
+            std::fprintf(stderr, "%s: cannot open the X display\n", argv[0]);
+            return 1;
+        }
+        const int screen = DefaultScreen(display);
+        XWarpPointer(display, None, RootWindow(display, screen), 0, 0, 0, 0, DisplayWidth(display, screen) - 1,
+                     DisplayHeight(display, screen) - 1);
+        XSync(display, False);
+        XCloseDisplay(display);
+        return 0;
+    }
     if (argc < 3) {
-        std::fprintf(stderr, "usage: %s first-picture PID TIMEOUT_MS | press PID\n", argv[0]);
+        std::fprintf(stderr, "usage: %s first-picture PID TIMEOUT_MS | press PID | park-pointer\n", argv[0]);
         return 2;
     }
     XClient x;
