@@ -1,4 +1,5 @@
-#include <cstring>
+#include <memory>
+#include <vector>
 
 #include "platform/BmpReader.h"
 #include "platform/Controls.h"
@@ -6,14 +7,17 @@
 #include "platform/qt/BitmapData.h"
 
 void TPicture::LoadFromFile(const std::string& path) {
-    const DecodedBitmap decoded = LoadBmpFile(path);
-    QImage image(decoded.Width, decoded.Height, QImage::Format_RGB32);
+    DecodedBitmap decoded = LoadBmpFile(path);
+    // The decoded pixels (0xFFRRGGBB, row after row) are the bitmap's own: no second copy of
+    // the picture is made, in memory or in time, whenever a picture changes.
+    auto pixels = std::make_unique<std::vector<uint32_t>>(std::move(decoded.Pixels));
+    QImage image(reinterpret_cast<uchar*>(pixels->data()), decoded.Width, decoded.Height,
+                 qsizetype(decoded.Width) * qsizetype(sizeof(uint32_t)), QImage::Format_RGB32,
+                 [](void* owned) { delete static_cast<std::vector<uint32_t>*>(owned); }, pixels.get());
     if (image.isNull())
         throw EInvalidGraphic("Cannot load picture \"" + path + "\": there is not enough memory for its " +
                               std::to_string(decoded.Width) + " x " + std::to_string(decoded.Height) + " pixels.");
-    for (int y = 0; y < decoded.Height; ++y)
-        std::memcpy(image.scanLine(y), decoded.Pixels.data() + size_t(y) * size_t(decoded.Width),
-                    size_t(decoded.Width) * sizeof(uint32_t));
+    pixels.release();  // the image frees them with its last copy
     // The control keeps its own size; only the bitmap it shows is replaced.
     TCanvas& bitmap = owner_.Bitmap();
     bitmap.Data().image = std::move(image);

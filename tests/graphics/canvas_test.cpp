@@ -116,7 +116,7 @@ TEST(CanvasRectangle, EveryPixelMatchesTheModelForRectanglesOfAnyWidthAndPlace) 
                 c.SetSize(W, H);
                 c.Brush.Color = Blue;
                 c.Pen.Color = samePen ? Blue : Red;
-                const int right = left + width, top = -1 + (width % 3), bottom = top + 1 + width % 5;
+                const int right = left + width, top = -1 + (width % 3), bottom = top + 1 + width % 7;
                 c.Rectangle(left, top, right, bottom);
                 for (int y = 0; y < H; ++y)
                     for (int x = 0; x < W; ++x) {
