@@ -201,19 +201,16 @@ SaveFailure SafeSave::Commit() {
         // Text beyond the new end is the old file's rest; cut it before making it durable.
         if (int err = SaveFaultAt("truncate")) return give(systemError(err));
         if (ftruncate(fd_, written_) != 0) return give(systemError(errno));
-        if (int err = SaveFaultAt("sync")) return give(systemError(err));
-        if (fsync(fd_) != 0) return give(systemError(errno));
-        int fd = fd_;
-        fd_ = -1;
-        if (close(fd) != 0) return give(systemError(errno));
-        Abandon();
-        return {};
     }
     if (int err = SaveFaultAt("sync")) return give(systemError(err));
     if (fsync(fd_) != 0) return give(systemError(errno));
     int fd = fd_;
     fd_ = -1;
     if (close(fd) != 0) return give(systemError(errno));
+    if (inPlace_) {
+        Abandon();
+        return {};
+    }
     if (int err = SaveFaultAt("rename")) return give(systemError(err));
     // Whatever now has the target's name must be the file checked when the save began
     // (or still nothing), so a pipe or link swapped in meanwhile is never renamed over.
