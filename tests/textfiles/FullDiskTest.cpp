@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 
@@ -30,17 +31,52 @@ std::string contentOf(const std::string& path) {
     return s.str();
 }
 
+// Takes every free block of the file system at mountPoint, in a file named "filler".
+void fillUp(const std::string& mountPoint) {
+    int fd = open((mountPoint + "/filler").c_str(), O_WRONLY | O_CREAT, 0644);
+    char block[4096] = {};
+    while (write(fd, block, sizeof block) > 0) {
+    }
+    close(fd);
+}
+
+struct ChildRun {
+    int status = 0;
+    std::string output;
+};
+
+// Runs `child` in a child process that first mounts a tmpfs with `options` at mountPoint in
+// a private mount namespace (exit code cannotMount when it may not); `child` gets the end
+// of a pipe for what it has to say and returns the child's exit code.
+ChildRun inTinyMount(const std::string& mountPoint, const char* options, const std::function<int(int)>& child) {
+    ChildRun run;
+    int result[2];
+    if (pipe(result) != 0) {
+        ADD_FAILURE() << "no pipe for the child";
+        return run;
+    }
+    pid_t pid = fork();
+    if (pid == 0) {
+        close(result[0]);
+        if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            mount("tmpfs", mountPoint.c_str(), "tmpfs", 0, options) != 0)
+            _exit(cannotMount);
+        _exit(child(result[1]));
+    }
+    close(result[1]);
+    char buffer[512];
+    for (ssize_t n; (n = read(result[0], buffer, sizeof buffer)) > 0;) run.output.append(buffer, size_t(n));
+    close(result[0]);
+    if (pid < 0) ADD_FAILURE() << "no child process";
+    else waitpid(pid, &run.status, 0);
+    return run;
+}
+
 // Runs in the child; returns "" when every expectation held, otherwise what went wrong.
 std::string saveOntoAFullDisk(const std::string& mountPoint) {
     const std::string record = mountPoint + "/my.dat";
     std::ofstream(record, std::ios::binary) << "41\r\n";
-    {
-        int fd = open((mountPoint + "/filler").c_str(), O_WRONLY | O_CREAT, 0644);
-        char block[4096] = {};
-        while (write(fd, block, sizeof block) > 0) {
-        }
-        close(fd);
-    }
+    fillUp(mountPoint);
     TextFile f;
     AssignFile(f, record);
     Rewrite(f);
@@ -75,29 +111,14 @@ TEST(FullDiskTest, OldCountKeptAndFailureReportedOnARealFullFileSystem) {
     TempFolder dir;
     const std::string mountPoint = dir.path("tiny");
     std::filesystem::create_directories(mountPoint);
-    int result[2];
-    ASSERT_EQ(pipe(result), 0);
-    pid_t pid = fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-        close(result[0]);
-        if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-            mount("tmpfs", mountPoint.c_str(), "tmpfs", 0, "size=64k") != 0)
-            _exit(cannotMount);
-        std::string problem = saveOntoAFullDisk(mountPoint);
-        if (!problem.empty() && write(result[1], problem.data(), problem.size()) < 0) _exit(2);
-        _exit(problem.empty() ? 0 : 1);
-    }
-    close(result[1]);
-    std::string problem;
-    char buffer[512];
-    for (ssize_t n; (n = read(result[0], buffer, sizeof buffer)) > 0;) problem.append(buffer, size_t(n));
-    close(result[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status));
-    if (WEXITSTATUS(status) == cannotMount) GTEST_SKIP() << "no permission to mount a small file system here";
-    EXPECT_EQ(WEXITSTATUS(status), 0) << problem;
+    const ChildRun run = inTinyMount(mountPoint, "size=64k", [&](int out) {
+        const std::string problem = saveOntoAFullDisk(mountPoint);
+        if (!problem.empty() && write(out, problem.data(), problem.size()) < 0) return 2;
+        return problem.empty() ? 0 : 1;
+    });
+    ASSERT_TRUE(WIFEXITED(run.status));
+    if (WEXITSTATUS(run.status) == cannotMount) GTEST_SKIP() << "no permission to mount a small file system here";
+    EXPECT_EQ(WEXITSTATUS(run.status), 0) << run.output;
 }
 
 // In place, on a really full file system: the folder takes no new file, and the new count
@@ -135,43 +156,24 @@ TEST(FullDiskTest, InPlaceRewriteOnARealFullFileSystemNeedsNoNewRoom) {
     const std::string mountPoint = dir.path("tiny");
     std::filesystem::create_directories(mountPoint);
     chmod(dir.path("").c_str(), 0755);
-    int result[2];
-    ASSERT_EQ(pipe(result), 0);
-    pid_t pid = fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-        close(result[0]);
-        if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-            mount("tmpfs", mountPoint.c_str(), "tmpfs", 0, "size=64k,mode=0755") != 0)
-            _exit(cannotMount);
+    const ChildRun run = inTinyMount(mountPoint, "size=64k,mode=0755", [&](int out) {
         // The record is nobody's; its folder (root's) is not, and no room is left.
         const std::string record = mountPoint + "/my.dat";
         std::ofstream(record, std::ios::binary) << "41\r\n";
-        if (chown(record.c_str(), 65534, 65534) != 0) _exit(2);
-        int fd = open((mountPoint + "/filler").c_str(), O_WRONLY | O_CREAT, 0644);
-        char block[4096] = {};
-        while (write(fd, block, sizeof block) > 0) {
-        }
-        close(fd);
-        dup2(result[1], 1);
-        dup2(result[1], 2);
+        if (chown(record.c_str(), 65534, 65534) != 0) return 2;
+        fillUp(mountPoint);
+        dup2(out, 1);
+        dup2(out, 2);
         setenv("PORONEKA_FULL_DISK", mountPoint.c_str(), 1);
         const std::string filter = "--gtest_filter=FullDiskTest.InPlaceRewriteOnARealFullFileSystemNeedsNoNewRoom";
         execlp("setpriv", "setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups", self, filter.c_str(),
                static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    close(result[1]);
-    std::string output;
-    char buffer[512];
-    for (ssize_t n; (n = read(result[0], buffer, sizeof buffer)) > 0;) output.append(buffer, size_t(n));
-    close(result[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status));
-    if (WEXITSTATUS(status) == cannotMount) GTEST_SKIP() << "no permission to mount a small file system here";
-    EXPECT_EQ(WEXITSTATUS(status), 0) << output;
-    EXPECT_NE(output.find("[  PASSED  ] 1 test"), std::string::npos) << output;
+        return 127;
+    });
+    ASSERT_TRUE(WIFEXITED(run.status));
+    if (WEXITSTATUS(run.status) == cannotMount) GTEST_SKIP() << "no permission to mount a small file system here";
+    EXPECT_EQ(WEXITSTATUS(run.status), 0) << run.output;
+    EXPECT_NE(run.output.find("[  PASSED  ] 1 test"), std::string::npos) << run.output;
 }
 
 }  // namespace
