@@ -8,7 +8,8 @@
 #   - the time from launch to the first picture in the window;
 # then, once for each program, the instructions it runs per tick and per second, and the
 # instructions the X server runs for it, counted by callgrind: unlike the CPU times, which
-# swing from run to run, these are the same for the same binaries whatever the machine does.
+# swing from run to run, these do not depend on the machine's load; they move only by a few
+# per cent with the random mix of pictures and zooms in the phase (longer phases, less).
 # Usage: bench/measure-running.sh [build-folder]     (default build/release, built if needed)
 # Settings: RUNS (default 5), MEASURE_SECONDS per phase (default 8), SETTLE_SECONDS (default 2),
 #           INSTRUCTIONS (default 1 where valgrind is installed; 0 leaves the counts out).
@@ -129,10 +130,11 @@ awk '{ s[$1] += $3 + $4; n[$1]++ } END { if (n["plain"] && s["plain"] > 0)
 [ "$count" = 1 ] || exit 0
 
 # Instructions over one phase of $seconds, counted by callgrind in the process $1 (already
-# running with instrumentation off) while the program $2 writes its paints to the log $3.
+# running with instrumentation off) while the program writes its paints to the log $2;
+# callgrind dumps to $3.1.
 # Prints "<instructions> <ticks> <seconds>".
 counted_phase() {
-  local counted=$1 log=$3 out=$4 l0 l1
+  local counted=$1 log=$2 out=$3 l0 l1
   callgrind_control -i on "$counted" >/dev/null 2>&1
   sleep 1
   callgrind_control -z "$counted" >/dev/null 2>&1
@@ -154,7 +156,7 @@ count_process() {
   "$xpoke" first-picture "$prog_pid" 120000 >/dev/null || { echo "$name showed no picture under callgrind" >&2; exit 1; }
   "$xpoke" park-pointer
   sleep "$settle"
-  line=$(counted_phase "$prog_pid" "$exe" "$log" "$out")
+  line=$(counted_phase "$prog_pid" "$log" "$out")
   kill "$prog_pid"; wait "$prog_pid" 2>/dev/null || true
   prog_pid=""
   echo "$line"
@@ -175,7 +177,7 @@ count_server() {
   DISPLAY=$display "$xpoke" first-picture "$prog_pid" 120000 >/dev/null || { echo "$name showed no picture" >&2; exit 1; }
   DISPLAY=$display "$xpoke" park-pointer
   sleep "$settle"
-  line=$(counted_phase "$counted_xvfb_pid" "$exe" "$log" "$out")
+  line=$(counted_phase "$counted_xvfb_pid" "$log" "$out")
   kill "$prog_pid"; wait "$prog_pid" 2>/dev/null || true
   prog_pid=""
   kill "$counted_xvfb_pid"; wait "$counted_xvfb_pid" 2>/dev/null || true
