@@ -24,6 +24,6 @@ short Japanese dialogue between 大空 and アゲハ. The plays are counted.
 
 The picture area flashes between pictures and black or white frames many
 times a second; the --gentle option leaves the flashing out.")
-# Debian keeps games in /usr/games: a second link there, beside /usr/bin/poroneka.
+# Debian keeps games in /usr/games: the package's link is there, not in /usr/bin.
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/games-link.cmake)
 include(CPack)

@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "platform/FileNames.h"
+#include "platform/TextFiles.h"
 
 namespace {
 
@@ -83,8 +84,13 @@ int MakeRecordFolder(const RecordPlace& place) {
     for (size_t slash = 1; slash != std::string::npos;) {
         slash = folder.find('/', slash + 1);
         const std::string part = folder.substr(0, slash);
-        if (mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) return errno;
+        if (mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) {
+            const int err = errno;
+            NoteFolderNotMade(part, err);
+            return err;
+        }
     }
+    NoteFolderNotMade({}, 0);
     return 0;
 }
 

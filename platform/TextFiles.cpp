@@ -105,6 +105,32 @@ std::string reasonForSystemError(int code, int err) {
     return reasonFor(code, err);
 }
 
+// The folder the record's place could not make, and why: a save into it names that folder.
+struct FolderNotMade {
+    std::string folder;
+    int err = 0;
+};
+FolderNotMade folderNotMade;
+
+std::string reasonFolderNotMade(int err) {
+    switch (err) {
+    case EACCES:
+    case EPERM: return Tr("TextFiles", "permission denied");
+    case EROFS: return Tr("TextFiles", "the disk is read-only");
+    case ENOSPC: return Tr("TextFiles", "the disk is full");
+    case EDQUOT: return Tr("TextFiles", "the disk quota is used up");
+    case ENOTDIR: return Tr("TextFiles", "a file is in the way");
+    default: return std::strerror(err);
+    }
+}
+
+// A file at or under the folder that could not be made.
+bool underFolderNotMade(const std::string& path) {
+    const std::string& folder = folderNotMade.folder;
+    if (!folderNotMade.err || folder.empty() || path.size() <= folder.size()) return false;
+    return path.compare(0, folder.size(), folder) == 0 && path[folder.size()] == '/';
+}
+
 bool isFolder(const std::string& path) {
     struct stat st;
     return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
@@ -308,7 +334,17 @@ void Rewrite(TextFile& f) {
         CloseFile(f);
         if (pending.code) return;
     }
-    if (SaveFailure failure = s.save.Open(s.path)) return failSave(s, failure);
+    if (SaveFailure failure = s.save.Open(s.path)) {
+        // The folder is missing because making it failed: that is the reason to give.
+        if ((failure.err == ENOENT || failure.err == ENOTDIR) && underFolderNotMade(s.path)) {
+            const int err = folderNotMade.err;
+            return fail(codeForOpenError(err, Verb::Write), Verb::Write, s.path,
+                        Fill(Tr("TextFiles", "the folder \"%1\" cannot be made: %2"),
+                             {displayPath(folderNotMade.folder), reasonFolderNotMade(err)}),
+                        err);
+        }
+        return failSave(s, failure);
+    }
     s.mode = Mode::Output;
     s.broken = false;
     s.out.clear();
@@ -435,6 +471,10 @@ void CloseFile(TextFile& f) {
 }
 
 bool IsOpen(const TextFile& f) { return f.state->mode != Mode::Closed; }
+
+void NoteFolderNotMade(const std::string& folder, int err) {
+    folderNotMade = err ? FolderNotMade{folder, err} : FolderNotMade{};
+}
 
 int IOResult() {
     int code = pending.code;

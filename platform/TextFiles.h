@@ -49,6 +49,10 @@ void WriteLn(TextFile& f);
 void CloseFile(TextFile& f);
 bool IsOpen(const TextFile& f);
 
+// Tells the writer that making `folder` failed with errno `err` (0: it was made, or is there):
+// a save under it that finds its folder missing then names that folder and why.
+void NoteFolderNotMade(const std::string& folder, int err);
+
 int IOResult();   // the recorded failure code, cleared by reading it (0 = none)
 void IOCheck();   // throws EInOutError for a recorded failure, and clears it
 

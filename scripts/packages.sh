@@ -21,7 +21,8 @@ ensure_packages() {
 
 # qt6-tools-dev gives CMake Qt's translation tools (lupdate, lrelease from qt6-l10n-tools);
 # qt6-translations-l10n holds Qt's own texts in the player's language; gzip packs the manual.
-PLAY_PACKAGES=(g++ cmake make qt6-base-dev qt6-wayland libgl-dev fonts-ipafont-gothic
+# libxcb1-dev: the window asks the X11 window manager for its frame, to centre the whole window.
+PLAY_PACKAGES=(g++ cmake make qt6-base-dev qt6-wayland libgl-dev libxcb1-dev fonts-ipafont-gothic
                qt6-tools-dev qt6-l10n-tools qt6-translations-l10n gzip)
 # The desktop files' validators, the Debian package's tools (CPack, dpkg-shlibdeps,
 # lintian), a headless Wayland compositor, setpriv (util-linux) for playing as nobody.

@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 
 #include "platform/Dialogs.h"
@@ -92,6 +93,18 @@ private:
     std::vector<QPushButton*> buttons_;
 };
 
+// The width a title bar needs for the whole caption: window managers draw it in a title font
+// that is often bold and a little larger, beside the window's icon, its close box and room
+// for a button or two more.
+int captionWidth(const QWidget& dialog, const QString& caption) {
+    QFont title = dialog.font();
+    title.setBold(true);
+    if (title.pixelSize() > 0) title.setPixelSize(title.pixelSize() + 1);
+    else title.setPointSizeF(title.pointSizeF() + 1);
+    const int button = std::max(20, dialog.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &dialog));
+    return QFontMetrics(title).horizontalAdvance(caption) + 4 * button + 16;
+}
+
 QScreen* boxScreen() {
     if (Application && Application->MainForm()) {
         QWidget* w = Application->MainForm()->Impl()->widget();
@@ -132,6 +145,7 @@ public:
         if (box.Kind == BoxKind::Confirmation) icon = QStyle::SP_MessageBoxQuestion;
         if (box.Kind == BoxKind::Error) icon = QStyle::SP_MessageBoxCritical;
         int textColumn = 0;
+        int iconColumnWidth = 0;
         if (icon != QStyle::SP_CustomBase) {
             auto* iconLabel = new QLabel(&dialog);
             iconLabel->setObjectName(QStringLiteral("icon"));
@@ -140,6 +154,7 @@ public:
             iconLabel->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
             grid->addWidget(iconLabel, 0, 0, Qt::AlignTop);
             textColumn = 1;
+            iconColumnWidth = size + grid->horizontalSpacing();
         }
 
         QScreen* screen = boxScreen();
@@ -176,6 +191,10 @@ public:
         }
         row->addStretch(1);
         grid->addLayout(row, 1, 0, 1, textColumn + 1);
+        // Never narrower than its caption needs to show whole in the title bar.
+        const QMargins margins = grid->contentsMargins();
+        grid->setColumnMinimumWidth(textColumn, std::max(0, captionWidth(dialog, QString::fromStdString(box.Caption)) -
+                                                                margins.left() - margins.right() - iconColumnWidth));
 
         // The first button is the default and has the focus.
         if (first) {

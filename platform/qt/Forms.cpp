@@ -10,6 +10,7 @@
 #include "platform/Forms.h"
 #include "platform/qt/ControlImpl.h"
 #include "platform/qt/FormImpl.h"
+#include "platform/qt/FrameExtents.h"
 #include "platform/qt/Presents.h"
 
 namespace {
@@ -164,8 +165,13 @@ void FormImpl::placeOnScreen() {
         const QScreen* screen = screenFor(widget_);
         if (!screen) return;
         const QRect area = screen->availableGeometry();
-        widget_->move(area.x() + (area.width() - widget_->width()) / 2,
-                      area.y() + (area.height() - widget_->height()) / 2);
+        // The whole window is centred, frame and title bar included, where the window
+        // manager tells its frame; a move places the frame's top-left corner. Without a
+        // known frame (Wayland, no window manager) the client area is centred.
+        const QMargins frame = FrameExtentsBeforeMapping(widget_, 500).value_or(QMargins());
+        const int width = widget_->width() + frame.left() + frame.right();
+        const int height = widget_->height() + frame.top() + frame.bottom();
+        widget_->move(area.x() + (area.width() - width) / 2, area.y() + (area.height() - height) / 2);
     } else {
         widget_->move(designLeft, designTop);
     }

@@ -146,10 +146,29 @@ TEST_F(RecordPlaceTest, FailureToSaveTheOwnRecordNamesThatFile) {
     ASSERT_EQ(dialogs.texts().size(), 2u);
     EXPECT_EQ(dialogs.boxes[0].Text, "不思議不思議");
     EXPECT_EQ(dialogs.boxes[1].Kind, BoxKind::Error);
+    // The folder that could not be made is named, with the reason it was refused.
     EXPECT_EQ(dialogs.boxes[1].Text, "Cannot write \"" + assets.path("locked/data/poroneka/my.dat") +
-                                         "\": the folder does not exist (I/O error 3).");
+                                         "\": the folder \"" + assets.path("locked/data") +
+                                         "\" cannot be made: permission denied (I/O error 5).");
     EXPECT_EQ(assets.read("dat/my.dat"), "5\r\n");
     chmod(assets.path("locked").c_str(), 0755);
+}
+
+// A file where the data folder should be: the folder cannot be made, and the box says so.
+TEST_F(RecordPlaceTest, AFileInThePlaceOfTheDataFolderIsNamed) {
+    if (RerunAsNobody()) return;
+    assets.write("data", "not a folder\n");
+    ScopedVariable xdg("XDG_DATA_HOME", assets.path("data"));
+    assets.write("dat/my.dat", "5\r\n");
+    chmod(assets.path("dat/my.dat").c_str(), 0444);
+    chmod(assets.path("dat").c_str(), 0555);
+    play();
+    ASSERT_EQ(dialogs.texts().size(), 2u);
+    EXPECT_EQ(dialogs.boxes[1].Text, "Cannot write \"" + assets.path("data/poroneka/my.dat") + "\": the folder \"" +
+                                         assets.path("data/poroneka") +
+                                         "\" cannot be made: a file is in the way (I/O error 3).");
+    EXPECT_EQ(assets.read("data"), "not a folder\n");
+    EXPECT_EQ(assets.read("dat/my.dat"), "5\r\n");
 }
 
 TEST_F(RecordPlaceTest, UnreadableOwnRecordIsReportedByItsOwnName) {

@@ -86,6 +86,10 @@ protected:
         env.insert("WAYLAND_DISPLAY", "piece");
         env.insert("QT_QPA_PLATFORM", "wayland");
         env.insert("WAYLAND_DEBUG", "1");
+        // The piece draws in shared memory. Where the machine has libwayland-egl1, Qt also
+        // loads its EGL buffer integration and unloads it again, and LeakSanitizer cannot
+        // name what that leaves behind: leave it out of this sanitized run.
+        env.insert("QT_WAYLAND_CLIENT_BUFFER_INTEGRATION", "none");
         env.remove("DISPLAY");
         env.remove("QT_SCALE_FACTOR");
         program.setProcessEnvironment(env);
@@ -217,7 +221,8 @@ TEST_F(WaylandSession, WindowAndBoxesAsTheCompositorSeesThemAndACloseEndsThrough
     ASSERT_TRUE(program.state() == QProcess::NotRunning || program.waitForFinished(5000))
         << "the program did not end after its box:\n" << lastLines();
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(program.exitCode(), 0);
+    pump(0);  // what the program said last
+    EXPECT_EQ(program.exitCode(), 0) << lastLines();
     EXPECT_EQ(readFile(prefix / "lib/poroneka/dat/my.dat"), "5\r\n");
 }
 

@@ -16,6 +16,7 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <vector>
 
 #include "ui/Unit1.h"
 #include "window_xclient.h"
@@ -110,7 +111,6 @@ TEST_F(DebianPackage, HoldsTheProgramItsFilesAndTheDesktopFiles) {
         entries[path] = mode + " " + owner + (arrow == "->" ? " -> " + target : "");
     }
     const std::map<std::string, std::string> wanted = {
-        {"./usr/bin/poroneka", "lrwxrwxrwx root/root -> ../lib/poroneka/poroneka"},
         {"./usr/games/poroneka", "lrwxrwxrwx root/root -> ../lib/poroneka/poroneka"},
         {"./usr/lib/poroneka/poroneka", "-rwxr-xr-x root/root"},
         {"./usr/lib/poroneka/cg/title.bmp", "-rw-r--r-- root/root"},
@@ -130,6 +130,9 @@ TEST_F(DebianPackage, HoldsTheProgramItsFilesAndTheDesktopFiles) {
         ASSERT_NE(it, entries.end()) << path << " is not in the package:\n" << listing.out;
         EXPECT_EQ(it->second, what) << path;
     }
+    // A game's command is in /usr/games only.
+    EXPECT_EQ(entries.count("./usr/bin/poroneka"), 0u) << listing.out;
+    EXPECT_EQ(entries.count("./usr/bin/"), 0u) << listing.out;
     for (const auto& [path, what] : entries) {
         EXPECT_EQ(what.find(" root/root"), 10u) << path << " is not owned by root: " << what;
         // Nothing of the build tree or the tests comes along.
@@ -137,18 +140,30 @@ TEST_F(DebianPackage, HoldsTheProgramItsFilesAndTheDesktopFiles) {
     }
 }
 
-// The one warning left: a game's command belongs in /usr/games, and ours is in /usr/bin
-// as well, where players look for it.
-TEST_F(DebianPackage, LintianFindsNoErrorAndOnlyTheKnownWarning) {
-    const Outcome r = run("lintian", {"--fail-on", "error", QString::fromStdString(deb.string())}, 240000);
+// Not an error, not a warning.
+TEST_F(DebianPackage, LintianFindsNoErrorAndNoWarning) {
+    const Outcome r = run("lintian", {"--fail-on", "error,warning", QString::fromStdString(deb.string())}, 240000);
     EXPECT_EQ(r.code, 0) << r.out;
     std::istringstream lines(r.out);
     for (std::string line; std::getline(lines, line);) {
         EXPECT_NE(line.rfind("E: ", 0), 0u) << line;
-        if (line.rfind("W: ", 0) == 0) {
-            EXPECT_NE(line.find("package-section-games-but-has-usr-bin"), std::string::npos) << line;
-        }
+        EXPECT_NE(line.rfind("W: ", 0), 0u) << line;
     }
+}
+
+// The launcher entry starts the link in /usr/games by its full path, so it works whatever
+// PATH the desktop session has.
+TEST_F(DebianPackage, LauncherEntryStartsTheGamesLink) {
+    const fs::path root = folder / "entry";
+    const Outcome unpacked = run("dpkg", {"-x", QString::fromStdString(deb.string()), QString::fromStdString(root.string())});
+    ASSERT_EQ(unpacked.code, 0) << unpacked.out;
+    const std::string entry = readFile(root / "usr/share/applications/poroneka.desktop");
+    std::vector<std::string> execs;
+    std::istringstream lines(entry);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("Exec=", 0) == 0) execs.push_back(line);
+    EXPECT_EQ(execs, (std::vector<std::string>{"Exec=/usr/games/poroneka", "Exec=/usr/games/poroneka --gentle"})) << entry;
+    EXPECT_EQ(fs::read_symlink(root / "usr/games/poroneka"), "../lib/poroneka/poroneka");
 }
 
 // Unpacked into a throwaway root and played through its link by `nobody`, whose home is a
@@ -186,7 +201,7 @@ TEST_F(DebianPackage, PlaysFromItsLinkForAPlayerWhoIsNotRoot) {
     program.setProcessEnvironment(env);
     program.setProcessChannelMode(QProcess::ForwardedChannels);
     program.start("setpriv", {"--reuid=nobody", "--regid=nogroup", "--clear-groups", "--",
-                              QString::fromStdString((root / "usr/bin/poroneka").string())});
+                              QString::fromStdString((root / "usr/games/poroneka").string())});
     ASSERT_TRUE(program.waitForStarted(10000));
     auto running = [&] { return program.state() == QProcess::Running; };
     struct Stop {

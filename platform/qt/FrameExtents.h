@@ -1,0 +1,11 @@
+#pragma once
+// The frame a window manager puts around a top-level window, asked before the window is mapped.
+#include <QMargins>
+#include <optional>
+
+class QWidget;
+
+// The frame's left, top, right and bottom widths, as the window manager tells them
+// (_NET_REQUEST_FRAME_EXTENTS, answered in _NET_FRAME_EXTENTS). Nothing where no frame can
+// be known: not on X11, no window manager, or none that answers within waitMilliseconds.
+std::optional<QMargins> FrameExtentsBeforeMapping(QWidget* window, int waitMilliseconds);
