@@ -307,5 +307,17 @@
         <source>it is larger than 16 MiB, more than a data file of this program holds</source>
         <translation>16 MiB を超えており、このプログラムのデータファイルとしては大きすぎます</translation>
     </message>
+    <message>
+        <source>permission denied</source>
+        <translation>許可がありません</translation>
+    </message>
+    <message>
+        <source>a file is in the way</source>
+        <translation>同じ名前のファイルがあります</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; cannot be made: %2</source>
+        <translation>フォルダー &quot;%1&quot; を作れません: %2</translation>
+    </message>
 </context>
 </TS>

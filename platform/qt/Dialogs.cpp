@@ -17,6 +17,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Forms.h"
 #include "platform/qt/FormImpl.h"
+#include "platform/qt/FrameExtents.h"
 #include "platform/qt/Presents.h"
 
 namespace {
@@ -204,9 +205,12 @@ public:
 
         dialog.adjustSize();
         if (screen) {
+            // Frame and title bar included, where the window manager tells its frame.
             const QRect area = screen->availableGeometry();
-            dialog.move(area.x() + (area.width() - dialog.width()) / 2,
-                        area.y() + (area.height() - dialog.height()) / 2);
+            const QMargins frame = FrameExtentsBeforeMapping(&dialog, 500).value_or(QMargins());
+            const int width = dialog.width() + frame.left() + frame.right();
+            const int height = dialog.height() + frame.top() + frame.bottom();
+            dialog.move(area.x() + (area.width() - width) / 2, area.y() + (area.height() - height) / 2);
         }
         QPointer<QWidget> before = QApplication::activeWindow();
         if (!before) before = parent;

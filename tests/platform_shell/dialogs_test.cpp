@@ -156,3 +156,42 @@ TEST_F(RealBoxes, TextWrapsAtHalfTheScreenWidthAndShortTextStaysOnOneLine) {
     EXPECT_LT(shortHeight, 2 * lineHeight);
 }
 }  // namespace
+
+// A window manager shows the caption in a bold title font beside the box's icon and close
+// box: a box with a short text is still wide enough for all of its caption, and one with a
+// long caption grows to fit it.
+TEST_F(RealBoxes, EveryBoxIsWideEnoughForItsWholeCaption) {
+    struct Case {
+        const char* title;  // the application's, the caption of message and error boxes
+        std::function<void()> open;
+        const char* caption;
+    };
+    const Case cases[] = {
+        {"ぽろねか", [] { ShowMessage("不思議不思議"); }, "ぽろねか"},
+        {"ぽろねか", [] { ShowErrorBox("x"); }, "ぽろねか"},
+        {"ぽろねか", [] { MessageDlg("？", mtConfirmation, mbYes | mbNo, 0); }, "確認"},
+        {"ぽろねか ぽろねか ぽろねか ぽろねか ぽろねか ぽろねか", [] { ShowMessage("短い"); },
+         "ぽろねか ぽろねか ぽろねか ぽろねか ぽろねか ぽろねか"},
+    };
+    const std::string before = Application->Title();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption);
+        Application->SetTitle(c.title);
+        int width = 0, needed = 0;
+        QString shown;
+        whenBoxOpens([&](QDialog* box) {
+            QFont title = box->font();
+            title.setBold(true);
+            // The caption itself, and room for a common title bar's four buttons (the
+            // window's icon, minimize, maximize, close) of 20 pixels each.
+            needed = QFontMetrics(title).horizontalAdvance(QString::fromUtf8(c.caption)) + 4 * 20;
+            width = box->width();
+            shown = box->windowTitle();
+            box->reject();
+        });
+        c.open();
+        EXPECT_EQ(shown.toStdString(), c.caption);
+        EXPECT_GE(width, needed);
+    }
+    Application->SetTitle(before);
+}
