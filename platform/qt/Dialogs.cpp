@@ -205,12 +205,7 @@ public:
 
         dialog.adjustSize();
         if (screen) {
-            // Frame and title bar included, where the window manager tells its frame.
-            const QRect area = screen->availableGeometry();
-            const QMargins frame = FrameExtentsBeforeMapping(&dialog, 500).value_or(QMargins());
-            const int width = dialog.width() + frame.left() + frame.right();
-            const int height = dialog.height() + frame.top() + frame.bottom();
-            dialog.move(area.x() + (area.width() - width) / 2, area.y() + (area.height() - height) / 2);
+            dialog.setGeometry(CentredClientArea(&dialog, screen->availableGeometry()));
         }
         QPointer<QWidget> before = QApplication::activeWindow();
         if (!before) before = parent;

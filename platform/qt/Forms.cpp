@@ -165,13 +165,7 @@ void FormImpl::placeOnScreen() {
         const QScreen* screen = screenFor(widget_);
         if (!screen) return;
         const QRect area = screen->availableGeometry();
-        // The whole window is centred, frame and title bar included, where the window
-        // manager tells its frame; a move places the frame's top-left corner. Without a
-        // known frame (Wayland, no window manager) the client area is centred.
-        const QMargins frame = FrameExtentsBeforeMapping(widget_, 500).value_or(QMargins());
-        const int width = widget_->width() + frame.left() + frame.right();
-        const int height = widget_->height() + frame.top() + frame.bottom();
-        widget_->move(area.x() + (area.width() - width) / 2, area.y() + (area.height() - height) / 2);
+        widget_->setGeometry(CentredClientArea(widget_, area));
     } else {
         widget_->move(designLeft, designTop);
     }

@@ -81,3 +81,12 @@ std::optional<QMargins> FrameExtentsBeforeMapping(QWidget* window, int waitMilli
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
 }
+
+QRect CentredClientArea(QWidget* window, const QRect& area) {
+    const QMargins frame = FrameExtentsBeforeMapping(window, 500).value_or(QMargins());
+    const int width = window->width() + frame.left() + frame.right();
+    const int height = window->height() + frame.top() + frame.bottom();
+    const QPoint corner(area.x() + (area.width() - width) / 2 + frame.left(),
+                        area.y() + (area.height() - height) / 2 + frame.top());
+    return QRect(corner, window->size());
+}
