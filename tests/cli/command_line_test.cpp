@@ -20,7 +20,7 @@ struct Result {
 
 // The player's environment less any display, with only the locale variables given.
 Result runProgram(const QStringList& args, const std::map<QString, QString>& vars = {},
-                  const QStringList& prefix = {}) {
+                  const QStringList& prefix = {}, const QString& program = PORONEKA_PROGRAM) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANG", "LC_ALL", "LC_MESSAGES",
                              "LANGUAGE", "XDG_DATA_HOME"})
@@ -29,9 +29,9 @@ Result runProgram(const QStringList& args, const std::map<QString, QString>& var
     QProcess p;
     p.setProcessEnvironment(env);
     if (prefix.isEmpty()) {
-        p.start(PORONEKA_PROGRAM, args);
+        p.start(program, args);
     } else {
-        p.start(prefix.first(), prefix.mid(1) + QStringList{PORONEKA_PROGRAM} + args);
+        p.start(prefix.first(), prefix.mid(1) + QStringList{program} + args);
     }
     Result r;
     if (!p.waitForFinished(30000)) {
@@ -224,9 +224,21 @@ TEST(CommandLine, HelpNamesTheRealPlacesOfTheFiles) {
     }
 
     // A player who cannot write the program's dat/ keeps the record in their own folder.
+    // The build tree may sit in a folder only its owner can enter: the player runs a copy of
+    // the program with its files, in a folder everyone can reach.
+    std::string reachable = (fs::temp_directory_path() / "poroneka-copy-XXXXXX").string();
+    ASSERT_NE(mkdtemp(reachable.data()), nullptr);
+    const Cleanup copyCleanup{reachable};
+    fs::permissions(reachable, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                   fs::perms::others_read | fs::perms::others_exec);
+    const fs::path copy = fs::path(reachable) / "poroneka";
+    fs::copy_file(PORONEKA_PROGRAM, copy);
+    for (const char* sub : {"cg", "dat"}) fs::copy(fs::path(folder) / sub, fs::path(reachable) / sub, fs::copy_options::recursive);
     const Result r = runProgram({"--help"}, {{"HOME", QString::fromStdString(home.string())}, {"LANG", "C"}},
-                                {"setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups", "--"});
+                                {"setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups", "--"},
+                                QString::fromStdString(copy.string()));
     ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.out.find("    " + reachable + "/dat/my.dat\n"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("In use now: " + home.string() + "/.local/share/poroneka/my.dat\n"), std::string::npos)
         << r.out;
 }

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,31 @@ bool RerunAsNobody(const std::string& environment) {
         return true;
     }
     self[length] = 0;
+    // The build tree may sit in a folder only its owner can enter (a home folder, what
+    // mktemp -d makes): nobody runs a copy of this program from a folder everyone can reach.
+    std::string folder = "/tmp/poroneka-nobody-XXXXXX";
+    if (!mkdtemp(folder.data()) || chmod(folder.c_str(), 0755) != 0) {
+        ADD_FAILURE() << "no folder for the run as nobody";
+        return true;
+    }
+    const std::string copy = folder + "/test";
+    struct Remove {
+        std::string folder, copy;
+        ~Remove() {
+            unlink(copy.c_str());
+            rmdir(folder.c_str());
+        }
+    } remove{folder, copy};
+    {
+        std::ifstream in(self, std::ios::binary);
+        std::ofstream out(copy, std::ios::binary);
+        out << in.rdbuf();
+        if (!in || !out) {
+            ADD_FAILURE() << "cannot copy " << self << " for the run as nobody";
+            return true;
+        }
+    }
+    chmod(copy.c_str(), 0755);
     int out[2];
     if (pipe(out) != 0) {
         ADD_FAILURE() << "no pipe for the run as nobody";
@@ -32,7 +59,7 @@ bool RerunAsNobody(const std::string& environment) {
         close(out[0]);
         close(out[1]);
         if (!environment.empty()) putenv(const_cast<char*>(environment.c_str()));
-        execlp("setpriv", "setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups", self,
+        execlp("setpriv", "setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups", copy.c_str(),
                filter.c_str(), "--gtest_also_run_disabled_tests", static_cast<char*>(nullptr));
         _exit(127);
     }
