@@ -147,6 +147,11 @@ void TControl::SetBounds(int left, int top, int width, int height) {
     if (impl_->widget) impl_->widget->setGeometry(left, top, width, height);
 }
 
+void TControl::SetName(const std::string& name) {
+    name_ = name;
+    if (impl_->widget) impl_->widget->setObjectName(QString::fromStdString(name));
+}
+
 static void imageChanged(void* context, const TRect* area) { static_cast<ImageWidget*>(context)->markChanged(area); }
 
 TImage::TImage(TForm* parent) : TControl(parent) {
