@@ -314,18 +314,28 @@ function put(folder, name, bytes) {
 
 // Before the program starts: the record and the player's files from the store, the shipped
 // files where the player has none of their own.
-async function prepareFiles() {
+// The folders and the stores, as soon as the program is loaded: the player's own files can be
+// chosen before a play, during one and after it.
+let mounted = null;
+function mountStores() {
   const FS = Module.FS;
   for (const f of [Folder, Folder + '/cg', RecordFolder, OwnFolder, '/import', '/export'])
-    if (!entries(f).length) try { FS.mkdir(f); } catch (e) { /* already there */ }
+    try { FS.mkdir(f); } catch (e) { /* already there */ }
   FS.mount(Module.IDBFS, {}, RecordFolder);
   FS.mount(Module.IDBFS, {}, OwnFolder);
+  mounted = syncMount(OwnFolder, true).catch(() => { /* reported with the record's */ });
+  return mounted;
+}
+
+async function prepareFiles() {
+  const FS = Module.FS;
+  await mounted;
+  // Read at the start, so a count another page saved since this one was loaded is taken up.
   try {
     await syncMount(RecordFolder, true);
   } catch (e) {
     pageSide.storageProblem = String(e && e.message || e);
   }
-  try { await syncMount(OwnFolder, true); } catch (e) { /* reported with the record's */ }
   const files = await shipped;
   for (const p of Pictures) if (files['cg/' + p]) put(Folder + '/cg', p, files['cg/' + p]);
   if (files['dat/name.dat']) put(RecordFolder, 'name.dat', files['dat/name.dat']);
@@ -350,6 +360,7 @@ function ownPlace(file) {
 
 async function takeOwnFiles(list) {
   await ready;
+  await mounted;
   const FS = Module.FS;
   const taken = [];
   for (const file of Array.from(list)) {
@@ -380,6 +391,7 @@ async function takeOwnFiles(list) {
 
 async function useShippedFiles() {
   await ready;
+  await mounted;
   const FS = Module.FS;
   for (const sub of entries(OwnFolder)) {
     for (const name of entries(OwnFolder + '/' + sub)) FS.unlink(OwnFolder + '/' + sub + '/' + name);
@@ -420,6 +432,7 @@ const ready = new Promise((resolve) => {
     preRun: [() => {
       Module.addRunDependency('poroneka-choice');
       startProgram = () => Module.removeRunDependency('poroneka-choice');
+      mountStores();
       resolve();
     }],
     print: (t) => console.log(t),
