@@ -29,3 +29,6 @@ PLAY_PACKAGES=(g++ cmake make qt6-base-dev qt6-wayland libgl-dev libxcb1-dev fon
 TEST_PACKAGES=("${PLAY_PACKAGES[@]}" googletest libgtest-dev libgmock-dev libbenchmark-dev
                libx11-dev xvfb xauth x11-utils clang-14 libclang-rt-14-dev
                desktop-file-utils appstream dpkg-dev lintian weston util-linux)
+# The browser build: Debian's emscripten (its optimizer needs node-acorn), the Japanese face
+# the page ships a part of, and pyftsubset (fonttools) that cuts that part out.
+WEB_PACKAGES=(emscripten node-acorn cmake make python3 fonts-ipafont-gothic fonttools)
