@@ -122,25 +122,3 @@ std::string TApplication::ExeName() const {
     if (qApp) return QCoreApplication::applicationFilePath().toStdString();
     return std::string();
 }
-
-void TApplication::HandleException(const std::exception& e) { ShowErrorBox(e.what()); }
-
-void TApplication::Guard(const std::function<void()>& handler) {
-    try {
-        handler();
-        return;
-    } catch (const std::exception& e) {  // Exception and every other standard one
-        try {
-            HandleException(e);
-        } catch (...) {
-            std::fprintf(stderr, "poroneka: %s\n", e.what());
-        }
-    } catch (...) {
-        try {
-            ShowErrorBox(QCoreApplication::translate("Application", "An unknown error occurred.").toStdString());
-        } catch (...) {
-            std::fprintf(stderr, "poroneka: %s\n",
-                         qPrintable(QCoreApplication::translate("Application", "An unknown error occurred.")));
-        }
-    }
-}

@@ -1,4 +1,4 @@
-// Modal boxes: what each box shows, and the real Qt presenter that builds them.
+// The real Qt boxes: the presenter that builds them, and the loop scope a box runs in.
 #include <QApplication>
 #include <QDialog>
 #include <QFontMetrics>
@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "platform/BoxBackend.h"
 #include "platform/Dialogs.h"
 #include "platform/Forms.h"
 #include "platform/qt/FormImpl.h"
@@ -21,44 +22,6 @@
 #include "platform/qt/Presents.h"
 
 namespace {
-
-const char* const YesCaption = "はい(&Y)";
-const char* const NoCaption = "いいえ(&N)";
-const char* const OkCaption = "OK";
-const char* const CancelCaption = "キャンセル";
-const char* const ConfirmationCaption = "確認";
-
-std::string applicationTitle() { return Application ? Application->Title() : std::string(); }
-
-// The captions of a set of buttons, left to right; a box always has at least OK.
-std::vector<std::string> captionsOf(TMsgDlgButtons buttons) {
-    std::vector<std::string> captions;
-    if (buttons & mbYes) captions.push_back(YesCaption);
-    if (buttons & mbNo) captions.push_back(NoCaption);
-    if (buttons & mbOK) captions.push_back(OkCaption);
-    if (buttons & mbCancel) captions.push_back(CancelCaption);
-    if (captions.empty()) captions.push_back(OkCaption);
-    return captions;
-}
-
-TModalResult resultOfCaption(const std::string& caption) {
-    if (caption == YesCaption) return mrYes;
-    if (caption == NoCaption) return mrNo;
-    if (caption == CancelCaption) return mrCancel;
-    return mrOk;
-}
-
-// What Esc answers: Cancel if offered, else No, else OK; a box of Yes alone gives mrCancel.
-TModalResult escapeResult(const std::vector<std::string>& captions) {
-    TModalResult result = mrCancel;
-    bool seenNo = false;
-    for (const std::string& c : captions) {
-        if (c == CancelCaption) return mrCancel;
-        if (c == NoCaption) seenNo = true;
-        if (c == OkCaption && !seenNo) result = mrOk;
-    }
-    return seenNo ? mrNo : result;
-}
 
 class BoxDialog : public QDialog {
 public:
@@ -126,7 +89,7 @@ public:
             QWidget* w = Application->MainForm()->Impl()->widget();
             if (w && w->isVisible()) parent = w;
         }
-        BoxDialog dialog(parent, escapeResult(box.Buttons));
+        BoxDialog dialog(parent, EscapeResult(box.Buttons));
         dialog.setObjectName(QStringLiteral("box"));
         dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -184,7 +147,7 @@ public:
             auto* button = new QPushButton(QString::fromStdString(caption), &dialog);
             button->setObjectName(QString::fromStdString(caption));
             button->setMinimumWidth(75);
-            const TModalResult result = resultOfCaption(caption);
+            const TModalResult result = ResultOfCaption(caption);
             QObject::connect(button, &QPushButton::clicked, &dialog, [&dialog, result] { dialog.done(result); });
             dialog.addButton(button);
             row->addWidget(button);
@@ -223,43 +186,16 @@ public:
     }
 };
 
-QtDialogPresenter& realPresenter() {
+}  // namespace
+
+DialogPresenter& RealDialogPresenter() {
     static QtDialogPresenter presenter;
     return presenter;
 }
 
-DialogPresenter* currentPresenter = nullptr;
-
-DialogPresenter& presenter() { return currentPresenter ? *currentPresenter : realPresenter(); }
-
 // A box runs its own event loop: what a tick drew before it opened is on screen first, and
 // while it is open the windows behind it present at once again.
-TModalResult present(const BoxRequest& box) {
+TModalResult RunBox(const BoxRequest& box, DialogPresenter& presenter) {
     Presents::LoopScope loop;
-    return presenter().Present(box);
-}
-
-}  // namespace
-
-void SetDialogPresenter(DialogPresenter* p) { currentPresenter = p; }
-
-void ShowMessage(const std::string& text) {
-    present(BoxRequest{BoxKind::Message, applicationTitle(), text, {OkCaption}});
-}
-
-TModalResult MessageDlg(const std::string& text, TMsgDlgType type, TMsgDlgButtons buttons, int) {
-    const std::vector<std::string> captions = captionsOf(buttons);
-    BoxKind kind = BoxKind::Message;
-    std::string caption = applicationTitle();
-    if (type == mtConfirmation) {
-        kind = BoxKind::Confirmation;
-        caption = ConfirmationCaption;
-    } else if (type == mtError) {
-        kind = BoxKind::Error;
-    }
-    return present(BoxRequest{kind, caption, text, captions});
-}
-
-void ShowErrorBox(const std::string& text) {
-    present(BoxRequest{BoxKind::Error, applicationTitle(), text, {OkCaption}});
+    return presenter.Present(box);
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/FormMembers.h"
 #include "platform/Forms.h"
 
 class TBitBtn;
@@ -34,22 +35,15 @@ private:
     TForm* owner_;
 };
 
-class FormImpl {
+class FormImpl : public FormMembers {
 public:
     explicit FormImpl(TForm* owner);
     ~FormImpl();
 
     QWidget* widget() const { return widget_; }
 
-    // Controls and timers built on this form; the form deletes them with itself.
-    void adopt(TObject* object);
-    void release(TObject* object);
     void destroyOwned();
-
-    void addButton(TBitBtn* button);
-    void removeButton(TBitBtn* button);
     void updateTabOrder();
-    TBitBtn* firstTabStop() const;
 
     void addImage(ImageWidget* image);
     void removeImage(ImageWidget* image);
@@ -69,8 +63,5 @@ public:
 
 private:
     FormWidget* widget_;
-    std::vector<TObject*> owned_;
-    std::vector<TBitBtn*> buttons_;
     std::vector<ImageWidget*> images_;
-    bool destroying_ = false;
 };

@@ -59,41 +59,13 @@ FormImpl::~FormImpl() {
     delete widget_;
 }
 
-void FormImpl::adopt(TObject* object) { owned_.push_back(object); }
-
-void FormImpl::release(TObject* object) {
-    if (destroying_) return;
-    owned_.erase(std::remove(owned_.begin(), owned_.end(), object), owned_.end());
-}
-
 void FormImpl::destroyOwned() {
-    destroying_ = true;
-    std::vector<TObject*> owned;
-    owned.swap(owned_);
-    for (auto it = owned.rbegin(); it != owned.rend(); ++it) delete *it;
-    buttons_.clear();
+    FormMembers::destroyOwned();
     images_.clear();
 }
 
-void FormImpl::addButton(TBitBtn* button) { buttons_.push_back(button); }
-
-void FormImpl::removeButton(TBitBtn* button) {
-    if (destroying_) return;
-    buttons_.erase(std::remove(buttons_.begin(), buttons_.end(), button), buttons_.end());
-}
-
-// Buttons in tab order; those given no order keep the order they were made in, after the rest.
-static std::vector<TBitBtn*> inTabOrder(std::vector<TBitBtn*> buttons) {
-    std::stable_sort(buttons.begin(), buttons.end(), [](TBitBtn* a, TBitBtn* b) {
-        const int ka = a->TabOrder() < 0 ? INT32_MAX : a->TabOrder();
-        const int kb = b->TabOrder() < 0 ? INT32_MAX : b->TabOrder();
-        return ka < kb;
-    });
-    return buttons;
-}
-
 void FormImpl::updateTabOrder() {
-    const std::vector<TBitBtn*> ordered = inTabOrder(buttons_);
+    const std::vector<TBitBtn*> ordered = buttonsInTabOrder();
     for (size_t i = 1; i < ordered.size(); ++i) {
         QWidget* a = ordered[i - 1]->Impl()->widget;
         QWidget* b = ordered[i]->Impl()->widget;
@@ -101,15 +73,10 @@ void FormImpl::updateTabOrder() {
     }
 }
 
-TBitBtn* FormImpl::firstTabStop() const {
-    const std::vector<TBitBtn*> ordered = inTabOrder(buttons_);
-    return ordered.empty() ? nullptr : ordered.front();
-}
-
 void FormImpl::addImage(ImageWidget* image) { images_.push_back(image); }
 
 void FormImpl::removeImage(ImageWidget* image) {
-    if (destroying_) return;
+    if (destroying()) return;
     images_.erase(std::remove(images_.begin(), images_.end(), image), images_.end());
 }
 

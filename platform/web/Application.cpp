@@ -58,27 +58,6 @@ std::string TApplication::ExeName() const {
     return WebFiles::Executable;
 }
 
-void TApplication::HandleException(const std::exception& e) { ShowErrorBox(e.what()); }
-
-void TApplication::Guard(const std::function<void()>& handler) {
-    try {
-        handler();
-        return;
-    } catch (const std::exception& e) {  // Exception and every other standard one
-        try {
-            HandleException(e);
-        } catch (...) {
-            std::fprintf(stderr, "poroneka: %s\n", e.what());
-        }
-    } catch (...) {
-        try {
-            ShowErrorBox(Tr("Application", "An unknown error occurred."));
-        } catch (...) {
-            std::fprintf(stderr, "poroneka: %s\n", Tr("Application", "An unknown error occurred.").c_str());
-        }
-    }
-}
-
 // What the page queued while no box is open: a press, the close box, the page's tools.
 void DispatchPageEvent(const PageEvent& event) {
     switch (event.Kind) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/Controls.h"
+#include "platform/FormMembers.h"
 #include "platform/Forms.h"
 
 class ControlImpl {
@@ -16,18 +17,12 @@ public:
     std::string caption;      // a button's
 };
 
-class FormImpl {
+class FormImpl : public FormMembers {
 public:
     explicit FormImpl(TForm* owner) : owner_(owner) {}
 
-    void adopt(TObject* object) { owned_.push_back(object); }
-    void release(TObject* object);
     void destroyOwned();
-
-    void addButton(TBitBtn* button) { buttons_.push_back(button); }
-    void removeButton(TBitBtn* button);
     void updateTabOrder();
-    TBitBtn* firstTabStop() const;
     TBitBtn* buttonOf(int handle) const;
 
     void addImage(TImage* image) { images_.push_back(image); }
@@ -43,10 +38,7 @@ public:
 
 private:
     TForm* owner_;
-    std::vector<TObject*> owned_;
-    std::vector<TBitBtn*> buttons_;
     std::vector<TImage*> images_;
-    bool destroying_ = false;
 };
 
 // Every form made, for the events the page queues.

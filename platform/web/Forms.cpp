@@ -13,54 +13,25 @@ std::vector<TForm*>& AllForms() {
     return forms;
 }
 
-void FormImpl::release(TObject* object) {
-    if (destroying_) return;
-    owned_.erase(std::remove(owned_.begin(), owned_.end(), object), owned_.end());
-}
-
 void FormImpl::destroyOwned() {
-    destroying_ = true;
-    std::vector<TObject*> owned;
-    owned.swap(owned_);
-    for (auto it = owned.rbegin(); it != owned.rend(); ++it) delete *it;
-    buttons_.clear();
+    FormMembers::destroyOwned();
     images_.clear();
 }
 
-void FormImpl::removeButton(TBitBtn* button) {
-    if (destroying_) return;
-    buttons_.erase(std::remove(buttons_.begin(), buttons_.end(), button), buttons_.end());
-}
-
 void FormImpl::removeImage(TImage* image) {
-    if (destroying_) return;
+    if (destroying()) return;
     images_.erase(std::remove(images_.begin(), images_.end(), image), images_.end());
-}
-
-// Buttons in tab order; those given no order keep the order they were made in, after the rest.
-static std::vector<TBitBtn*> inTabOrder(std::vector<TBitBtn*> buttons) {
-    std::stable_sort(buttons.begin(), buttons.end(), [](TBitBtn* a, TBitBtn* b) {
-        const int ka = a->TabOrder() < 0 ? INT_MAX : a->TabOrder();
-        const int kb = b->TabOrder() < 0 ? INT_MAX : b->TabOrder();
-        return ka < kb;
-    });
-    return buttons;
 }
 
 // The page's Tab order is the elements' order, so the buttons are put in it.
 void FormImpl::updateTabOrder() {
     std::vector<int> handles;
-    for (TBitBtn* b : inTabOrder(buttons_)) handles.push_back(b->Impl()->handle);
+    for (TBitBtn* b : buttonsInTabOrder()) handles.push_back(b->Impl()->handle);
     pn_button_order(handles.data(), int(handles.size()));
 }
 
-TBitBtn* FormImpl::firstTabStop() const {
-    const std::vector<TBitBtn*> ordered = inTabOrder(buttons_);
-    return ordered.empty() ? nullptr : ordered.front();
-}
-
 TBitBtn* FormImpl::buttonOf(int handle) const {
-    for (TBitBtn* b : buttons_)
+    for (TBitBtn* b : buttons())
         if (b->Impl()->handle == handle) return b;
     return nullptr;
 }

@@ -1,0 +1,30 @@
+// The guard every event runs in, the same on every backend: an exception a handler lets
+// escape is shown in the error box, and the program goes on.
+#include <cstdio>
+#include <exception>
+
+#include "platform/Dialogs.h"
+#include "platform/Forms.h"
+#include "platform/Messages.h"
+
+void TApplication::HandleException(const std::exception& e) { ShowErrorBox(e.what()); }
+
+void TApplication::Guard(const std::function<void()>& handler) {
+    try {
+        handler();
+        return;
+    } catch (const std::exception& e) {  // Exception and every other standard one
+        try {
+            HandleException(e);
+        } catch (...) {
+            std::fprintf(stderr, "poroneka: %s\n", e.what());
+        }
+    } catch (...) {
+        const std::string text = Tr("Application", "An unknown error occurred.");
+        try {
+            ShowErrorBox(text);
+        } catch (...) {
+            std::fprintf(stderr, "poroneka: %s\n", text.c_str());
+        }
+    }
+}

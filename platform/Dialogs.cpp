@@ -1,0 +1,76 @@
+// What each box shows and how its buttons answer: the same for every backend. A backend
+// gives the real presenter and the way a box's own loop runs (BoxBackend.h).
+#include "platform/Dialogs.h"
+
+#include "platform/BoxBackend.h"
+#include "platform/Forms.h"
+
+namespace {
+
+const char* const YesCaption = "はい(&Y)";
+const char* const NoCaption = "いいえ(&N)";
+const char* const OkCaption = "OK";
+const char* const CancelCaption = "キャンセル";
+const char* const ConfirmationCaption = "確認";
+
+std::string applicationTitle() { return Application ? Application->Title() : std::string(); }
+
+// The captions of a set of buttons, left to right; a box always has at least OK.
+std::vector<std::string> captionsOf(TMsgDlgButtons buttons) {
+    std::vector<std::string> captions;
+    if (buttons & mbYes) captions.push_back(YesCaption);
+    if (buttons & mbNo) captions.push_back(NoCaption);
+    if (buttons & mbOK) captions.push_back(OkCaption);
+    if (buttons & mbCancel) captions.push_back(CancelCaption);
+    if (captions.empty()) captions.push_back(OkCaption);
+    return captions;
+}
+
+DialogPresenter* currentPresenter = nullptr;
+
+TModalResult present(const BoxRequest& box) {
+    return RunBox(box, currentPresenter ? *currentPresenter : RealDialogPresenter());
+}
+
+}  // namespace
+
+TModalResult ResultOfCaption(const std::string& caption) {
+    if (caption == YesCaption) return mrYes;
+    if (caption == NoCaption) return mrNo;
+    if (caption == CancelCaption) return mrCancel;
+    return mrOk;
+}
+
+TModalResult EscapeResult(const std::vector<std::string>& captions) {
+    TModalResult result = mrCancel;
+    bool seenNo = false;
+    for (const std::string& c : captions) {
+        if (c == CancelCaption) return mrCancel;
+        if (c == NoCaption) seenNo = true;
+        if (c == OkCaption && !seenNo) result = mrOk;
+    }
+    return seenNo ? mrNo : result;
+}
+
+void SetDialogPresenter(DialogPresenter* p) { currentPresenter = p; }
+
+void ShowMessage(const std::string& text) {
+    present(BoxRequest{BoxKind::Message, applicationTitle(), text, {OkCaption}});
+}
+
+TModalResult MessageDlg(const std::string& text, TMsgDlgType type, TMsgDlgButtons buttons, int) {
+    const std::vector<std::string> captions = captionsOf(buttons);
+    BoxKind kind = BoxKind::Message;
+    std::string caption = applicationTitle();
+    if (type == mtConfirmation) {
+        kind = BoxKind::Confirmation;
+        caption = ConfirmationCaption;
+    } else if (type == mtError) {
+        kind = BoxKind::Error;
+    }
+    return present(BoxRequest{kind, caption, text, captions});
+}
+
+void ShowErrorBox(const std::string& text) {
+    present(BoxRequest{BoxKind::Error, applicationTitle(), text, {OkCaption}});
+}

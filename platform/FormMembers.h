@@ -1,0 +1,30 @@
+#pragma once
+// What a form keeps of its members on every backend: the controls and timers it owns and
+// deletes with itself, and its buttons, in Tab order.
+#include <vector>
+
+class TObject;
+class TBitBtn;
+
+class FormMembers {
+public:
+    void adopt(TObject* object) { owned_.push_back(object); }
+    void release(TObject* object);
+    // Deletes the owned objects, the last made first; what they release meanwhile is ignored.
+    void destroyOwned();
+
+    void addButton(TBitBtn* button) { buttons_.push_back(button); }
+    void removeButton(TBitBtn* button);
+    const std::vector<TBitBtn*>& buttons() const { return buttons_; }
+    // Buttons in Tab order; those given no order keep the order they were made in, after the rest.
+    std::vector<TBitBtn*> buttonsInTabOrder() const;
+    TBitBtn* firstTabStop() const;
+
+protected:
+    bool destroying() const { return destroying_; }
+
+private:
+    std::vector<TObject*> owned_;
+    std::vector<TBitBtn*> buttons_;
+    bool destroying_ = false;
+};
