@@ -2,7 +2,7 @@
 // gives the real presenter and the way a box's own loop runs (BoxBackend.h).
 #include "platform/Dialogs.h"
 
-#include "platform/BoxBackend.h"
+#include "platform/Backend.h"
 #include "platform/Forms.h"
 
 namespace {

@@ -52,7 +52,10 @@ public:
     FormImpl* Impl() const { return impl_.get(); }
 
 private:
+    // What a close does to a form that is not the main form (caHide, caMinimize, caFree).
+    void Hide(TCloseAction action);
     std::unique_ptr<FormImpl> impl_;
+    bool closing_ = false;
 };
 
 class TApplication : public TObject {

@@ -70,14 +70,6 @@ void TApplication::SetTitle(const std::string& title) {
     title_ = title;
 }
 
-void TApplication::adoptForm(TForm* form) {
-    forms_.emplace_back(form);
-    if (!mainForm_) mainForm_ = form;
-    Guard([form] {
-        if (form->OnCreate) form->OnCreate(form);
-    });
-}
-
 int TApplication::Run() {
     if (!qApp) {
         std::fprintf(stderr, "poroneka: %s\n",

@@ -6,22 +6,13 @@
 #include <QWidget>
 #include <functional>
 
+#include "platform/Backend.h"
 #include "platform/Forms.h"
 
 class ControlImpl {
 public:
     QPointer<QWidget> widget;
 };
-
-// Runs an event handler inside the application's guard, also when no application exists.
-inline void RunGuarded(const std::function<void()>& handler) {
-    if (Application) {
-        Application->Guard(handler);
-    } else {
-        TApplication standIn;
-        standIn.Guard(handler);
-    }
-}
 
 class TImage;
 class TBitBtn;

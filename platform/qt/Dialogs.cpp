@@ -14,7 +14,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "platform/BoxBackend.h"
+#include "platform/Backend.h"
 #include "platform/Dialogs.h"
 #include "platform/Forms.h"
 #include "platform/qt/FormImpl.h"

@@ -58,7 +58,6 @@ public:
     TPosition position = poDesigned;
     int designLeft = 0, designTop = 0;
     int clientWidth = 0, clientHeight = 0;
-    bool closing = false;
     bool placed = false;
 
 private:

@@ -195,26 +195,11 @@ void TForm::ApplyFont() {
     }
 }
 
-void TForm::Close() {
-    FormImpl& impl = *impl_;
-    // A close asked for while one is under way (or after the end) changes nothing.
-    if (impl.closing || (Application && Application->Terminated())) return;
-    impl.closing = true;
-    const bool isMain = !Application || Application->MainForm() == this || Application->MainForm() == nullptr;
-    TCloseAction action = isMain ? caFree : caHide;
-    RunGuarded([&] {
-        if (OnClose) OnClose(this, action);
-    });
-    impl.closing = false;
-    if (action == caNone) return;
-    if (isMain) {
-        if (Application) Application->Terminate();
-        return;
-    }
+void TForm::Hide(TCloseAction action) {
     if (action == caMinimize)
-        impl.widget()->showMinimized();
+        impl_->widget()->showMinimized();
     else
-        impl.widget()->hide();
+        impl_->widget()->hide();
 }
 
 void TForm::Update() {

@@ -34,14 +34,6 @@ void TApplication::Initialize() { Storage::Install(); }
 
 void TApplication::SetTitle(const std::string& title) { title_ = title; }
 
-void TApplication::adoptForm(TForm* form) {
-    forms_.emplace_back(form);
-    if (!mainForm_) mainForm_ = form;
-    Guard([form] {
-        if (form->OnCreate) form->OnCreate(form);
-    });
-}
-
 int TApplication::Run() {
     if (mainForm_ && !terminated_) mainForm_->Show();
     // A store the browser refuses (a private window, a full quota) still lets the piece play.

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/Backend.h"
 #include "platform/BitmapData.h"
 #include "platform/Controls.h"
 #include "platform/Forms.h"
@@ -142,7 +143,7 @@ void TBitBtn::SetFocus() { pn_button_focus(impl_->handle); }
 bool TBitBtn::Focused() const { return pn_button_focused(impl_->handle) != 0; }
 
 void TBitBtn::Click() {
-    Loop::Guarded([this] {
+    RunGuarded([this] {
         if (OnClick) OnClick(this);
     });
 }

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/BoxBackend.h"
+#include "platform/Backend.h"
 #include "platform/Dialogs.h"
 #include "platform/Forms.h"
 #include "platform/web/Loop.h"

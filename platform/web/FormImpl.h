@@ -34,7 +34,6 @@ public:
     std::string caption;
     int clientWidth = 0, clientHeight = 0;
     bool visible = false;
-    bool closing = false;
 
 private:
     TForm* owner_;

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "platform/Backend.h"
 #include "platform/Controls.h"
 #include "platform/Forms.h"
 #include "platform/web/FormImpl.h"
@@ -72,23 +73,8 @@ std::string TForm::Caption() const { return impl_->caption; }
 // the page ships, 12 pixels high.
 void TForm::ApplyFont() {}
 
-void TForm::Close() {
-    FormImpl& impl = *impl_;
-    // A close asked for while one is under way (or after the end) changes nothing.
-    if (impl.closing || (Application && Application->Terminated())) return;
-    impl.closing = true;
-    const bool isMain = !Application || Application->MainForm() == this || Application->MainForm() == nullptr;
-    TCloseAction action = isMain ? caFree : caHide;
-    Loop::Guarded([&] {
-        if (OnClose) OnClose(this, action);
-    });
-    impl.closing = false;
-    if (action == caNone) return;
-    if (isMain) {
-        if (Application) Application->Terminate();
-        return;
-    }
-    impl.visible = false;
+void TForm::Hide(TCloseAction) {
+    impl_->visible = false;
     pn_form_show(0);
 }
 

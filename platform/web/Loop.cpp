@@ -37,15 +37,6 @@ void RemoveTimer(TTimer::Impl* timer) {
     list.erase(std::remove(list.begin(), list.end(), timer), list.end());
 }
 
-void Guarded(const std::function<void()>& handler) {
-    if (Application) {
-        Application->Guard(handler);
-    } else {
-        TApplication standIn;
-        standIn.Guard(handler);
-    }
-}
-
 void RunUntil(const std::function<bool()>& done, const std::function<bool(const PageEvent&)>& onEvent) {
     while (!done()) {
         Screen::PresentChanged();

@@ -22,8 +22,7 @@ double NowMs();
 void AddTimer(TTimer::Impl* timer);
 void RemoveTimer(TTimer::Impl* timer);
 
-// Runs a handler inside the application's guard, also when no application exists.
-void Guarded(const std::function<void()>& handler);
+
 
 }  // namespace Loop
 

@@ -1,3 +1,4 @@
+#include "platform/Backend.h"
 #include "platform/web/Storage.h"
 
 #include <unistd.h>
@@ -83,7 +84,7 @@ const RecordPlace& recordPlace() {
 // A count from a file the player chose, read by the same reader as the record: a file that
 // does not hold one is reported and changes nothing.
 void importCount(const std::string& name) {
-    Loop::Guarded([&] {
+    RunGuarded([&] {
         struct Remove {
             std::string name;
             ~Remove() { unlink(name.c_str()); }
@@ -98,7 +99,7 @@ void importCount(const std::string& name) {
 }
 
 void exportCount() {
-    Loop::Guarded([] {
+    RunGuarded([] {
         int32_t count = 0;
         {
             RecordLock lock(recordPlace(), LockWaitMilliseconds);
@@ -136,7 +137,7 @@ void Dispatch(const PageEvent& event) {
     case PageImport: importCount(event.Text); return;
     case PageExport: exportCount(); return;
     case PageRefused:
-        Loop::Guarded([&] {
+        RunGuarded([&] {
             ShowErrorBox(Fill(Tr("Storage", "\"%1\" was not taken: it is larger than %2 MiB, more than a file of "
                                             "this program can be."),
                               {event.Text, std::to_string(event.A)}));

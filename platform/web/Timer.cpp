@@ -2,6 +2,7 @@
 // never faster than 10 ms, ticks due while the handler still runs left out).
 #include <exception>
 
+#include "platform/Backend.h"
 #include "platform/Controls.h"
 #include "platform/Forms.h"
 #include "platform/web/FormImpl.h"
@@ -40,7 +41,7 @@ public:
     }
 
     static void report(std::exception_ptr failure) {
-        if (failure) Loop::Guarded([failure] { std::rethrow_exception(failure); });
+        if (failure) RunGuarded([failure] { std::rethrow_exception(failure); });
     }
 
     void fire(TTimer* owner) {

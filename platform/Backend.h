@@ -1,10 +1,16 @@
 #pragma once
-// What a backend gives the portable boxes (Dialogs.cpp), and the answer rules its real
-// presenter shares with them.
+// What the portable part of the layer and each backend give each other (never the game code).
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/Dialogs.h"
+
+// Runs an event handler inside the application's guard, also when no application exists.
+void RunGuarded(const std::function<void()>& handler);
+
+// Boxes: the backend gives the real presenter and the way a box's own loop runs
+// (Dialogs.cpp); the answer rules are shared.
 
 // The backend's own boxes, used while no presenter is installed.
 DialogPresenter& RealDialogPresenter();
