@@ -80,19 +80,25 @@ uint64_t pictureHash(TImage& image) {
     return h;
 }
 
-bool dumpPicture(TImage& image, const std::string& file) {
-    std::FILE* out = std::fopen(file.c_str(), "wb");
-    if (!out) return false;
-    std::fprintf(out, "P6\n%d %d\n255\n", ScreenWidth, ScreenHeight);
+std::string pictureFile(TImage& image) {
+    std::string bytes = "P6\n" + std::to_string(ScreenWidth) + " " + std::to_string(ScreenHeight) + "\n255\n";
     for (int y = 0; y < ScreenHeight; ++y)
         for (int x = 0; x < ScreenWidth; ++x) {
             const uint32_t c = image.HasBitmap() && y < image.Bitmap().Height() && x < image.Bitmap().Width()
                                    ? image.Bitmap().Data().Row(y)[x]
                                    : 0;
-            const uint8_t rgb[3] = {uint8_t(c >> 16), uint8_t(c >> 8), uint8_t(c)};
-            std::fwrite(rgb, 1, 3, out);
+            bytes += char(uint8_t(c >> 16));
+            bytes += char(uint8_t(c >> 8));
+            bytes += char(uint8_t(c));
         }
-    return std::fclose(out) == 0;
+    return bytes;
+}
+
+bool writeFile(const std::string& file, const std::string& bytes) {
+    std::FILE* out = std::fopen(file.c_str(), "wb");
+    if (!out) return false;
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
+    return std::fclose(out) == 0 && written;
 }
 
 enum Button { Seek1 = 1, Seek2 = 2, Give3 = 3, Give4 = 4 };
@@ -270,7 +276,9 @@ int RunFrames(const FrameRunOptions& options) {
         for (const std::string& box : boxes.shown) std::printf("  %s\n", box.c_str());
         boxes.shown.clear();
         ++lines;
-        if (tick == options.DumpTick && !dumpPicture(*form.cg, options.DumpFile)) {
+        if (options.AfterTick && !options.AfterTick(tick, *form.cg)) ++failures;
+        if (tick == options.DumpTick &&
+            !(options.WriteFile ? options.WriteFile : writeFile)(options.DumpFile, pictureFile(*form.cg))) {
             std::fprintf(stderr, "frame_driver: cannot write \"%s\"\n", options.DumpFile.c_str());
             ++failures;
         }

@@ -3,13 +3,21 @@
 // fixed seed, boxes answered at once, fixed presses at fixed ticks. Each tick writes one line,
 // the tick number, what kind of frame it was and a hash of the screen picture, so two builds
 // on different backends can be compared line by line.
+#include <functional>
 #include <string>
+
+class TImage;
 
 struct FrameRunOptions {
     std::string Assets;      // a folder with cg/ and dat/ (dat/my.dat is written at the close)
     unsigned long long Seed = 0;
     int DumpTick = -1;       // write the picture of this tick as DumpFile (a binary PPM)
     std::string DumpFile;
+    // After each tick's line, a backend's own check of what it shows for the screen picture;
+    // false fails the run.
+    std::function<bool(int tick, TImage& screen)> AfterTick;
+    // Writes the dump; the standard library's files when not given.
+    std::function<bool(const std::string& file, const std::string& bytes)> WriteFile;
 };
 
 // Writes the lines to stdout. Returns 0, or 1 when a kind of frame the run must show did not
