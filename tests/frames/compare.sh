@@ -27,9 +27,9 @@ if cmp -s "$work/desktop.txt" "$work/web.txt"; then
   exit 0
 fi
 # The first line that differs, and the tick it belongs to.
-line=$(cmp "$work/desktop.txt" "$work/web.txt" | sed -n 's/.* line \([0-9]*\).*/\1/p')
+line=$(cmp "$work/desktop.txt" "$work/web.txt" | sed -n 's/.* line \([0-9]*\).*/\1/p' || true)
 [ -n "$line" ] || line=$(($(wc -l < "$work/desktop.txt") + 1))
-tick=$(head -n "$line" "$work/desktop.txt" | grep '^[0-9]' | tail -n 1 | cut -d' ' -f1)
+tick=$(head -n "$line" "$work/desktop.txt" | grep '^[0-9]' | tail -n 1 | cut -d' ' -f1 || true)
 echo "the web build differs from the desktop build at line $line (tick ${tick:-?}):" >&2
 echo "  desktop: $(sed -n "${line}p" "$work/desktop.txt")" >&2
 echo "  web:     $(sed -n "${line}p" "$work/web.txt")" >&2
