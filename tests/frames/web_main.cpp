@@ -83,5 +83,10 @@ int main(int argc, char** argv) {
             }
         return true;
     };
-    return RunFrames(options);
+    // The status reaches node only through an explicit exit (the loader's implicit one at
+    // the end of main drops it).
+    const int status = RunFrames(options);
+    std::fflush(stdout);
+    emscripten_force_exit(status);
+    return status;
 }
