@@ -154,6 +154,8 @@ bool ParseFrameRunOptions(int argc, char** argv, FrameRunOptions& options) {
         const char* arg = argv[i];
         if (std::strncmp(arg, "--seed=", 7) == 0) {
             options.Seed = std::strtoull(arg + 7, nullptr, 10);
+        } else if (std::strcmp(arg, "--gentle") == 0) {
+            options.Gentle = true;
         } else if (std::strncmp(arg, "--dump=", 7) == 0) {
             const char* colon = std::strchr(arg + 7, ':');
             if (!colon) break;
@@ -167,7 +169,7 @@ bool ParseFrameRunOptions(int argc, char** argv, FrameRunOptions& options) {
         }
     }
     if (options.Assets.empty()) {
-        std::fprintf(stderr, "usage: frame_driver ASSETS [--seed=N] [--dump=TICK:FILE]\n");
+        std::fprintf(stderr, "usage: frame_driver ASSETS [--seed=N] [--gentle] [--dump=TICK:FILE]\n");
         return false;
     }
     return true;
@@ -184,6 +186,7 @@ int RunFrames(const FrameRunOptions& options) {
     SetRandomSource(&random);
 
     ResetUnit1Globals();
+    GentleMode = options.Gentle;  // chosen before the window is built, as on the command line
     delete Application;
     Application = new TApplication();
     Application->Initialize();
@@ -241,6 +244,7 @@ int RunFrames(const FrameRunOptions& options) {
             random.draws.clear();
             const bool countdown = ReactionTicks > 0;
             Application->Guard([&] { form.Timer1Timer(form.Timer1); });
+            // Named by the tick's part, also in gentle mode, where the picture stays.
             const bool blank = FrameCount % 2 == 0;
             if (blank) {
                 kind += countdown ? "white" : "black";

@@ -2,9 +2,11 @@
 # Runs the frame driver on both backends with the same seed and compares their lines: fails
 # with the first tick whose screen picture (or frame kind, stage or boxes) differs, and leaves
 # both pictures of that tick as PPM files beside the lines.
-# usage: compare.sh NATIVE_DRIVER WEB_DRIVER_JS NODE ASSETS SEED WORK
+# usage: compare.sh NATIVE_DRIVER WEB_DRIVER_JS NODE ASSETS SEED WORK [DRIVER OPTIONS...]
 set -euo pipefail
 native="$1" web="$2" node="$3" assets="$4" seed="$5" work="$6"
+shift 6
+options=("$@")
 rm -rf "$work"
 mkdir -p "$work"
 # Each run gets its own copy of the piece's files: the close writes dat/my.dat. The record
@@ -16,9 +18,9 @@ for side in desktop web; do
 done
 
 status=0
-QT_QPA_PLATFORM=offscreen "$native" "$work/desktop" --seed="$seed" > "$work/desktop.txt" || status=$?
+QT_QPA_PLATFORM=offscreen "$native" "$work/desktop" --seed="$seed" "${options[@]}" > "$work/desktop.txt" || status=$?
 [ "$status" -eq 0 ] || { echo "the desktop driver failed ($status)" >&2; exit 1; }
-"$node" --no-experimental-fetch "$web" "$work/web" --seed="$seed" > "$work/web.txt" || status=$?
+"$node" --no-experimental-fetch "$web" "$work/web" --seed="$seed" "${options[@]}" > "$work/web.txt" || status=$?
 [ "$status" -eq 0 ] || { echo "the web driver failed ($status)" >&2; exit 1; }
 
 if cmp -s "$work/desktop.txt" "$work/web.txt"; then
@@ -37,8 +39,8 @@ if [ -n "$tick" ]; then
   for side in desktop web; do
     printf '10\r\n' > "$work/$side/dat/my.dat"
   done
-  QT_QPA_PLATFORM=offscreen "$native" "$work/desktop" --seed="$seed" --dump="$tick:$work/desktop-$tick.ppm" >/dev/null 2>&1 || true
-  "$node" --no-experimental-fetch "$web" "$work/web" --seed="$seed" --dump="$tick:$work/web-$tick.ppm" >/dev/null 2>&1 || true
+  QT_QPA_PLATFORM=offscreen "$native" "$work/desktop" --seed="$seed" "${options[@]}" --dump="$tick:$work/desktop-$tick.ppm" >/dev/null 2>&1 || true
+  "$node" --no-experimental-fetch "$web" "$work/web" --seed="$seed" "${options[@]}" --dump="$tick:$work/web-$tick.ppm" >/dev/null 2>&1 || true
   echo "the pictures of tick $tick: $work/desktop-$tick.ppm and $work/web-$tick.ppm" >&2
 fi
 exit 1
