@@ -45,6 +45,11 @@ target_link_options(poroneka PRIVATE
   "-sEXPORTED_RUNTIME_METHODS=['FS','IDBFS','addRunDependency','removeRunDependency']"
   --js-library ${PAGE_LIBRARY})
 
+# The frame comparison with the desktop build has its driver here too (built on request).
+if(EXISTS ${CMAKE_SOURCE_DIR}/tests/frames/WebDriver.cmake)
+  include(${CMAKE_SOURCE_DIR}/tests/frames/WebDriver.cmake)
+endif()
+
 # The page, the piece's files, the icons, the translations and the shipped face.
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 find_program(PYFTSUBSET pyftsubset REQUIRED)

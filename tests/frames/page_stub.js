@@ -1,0 +1,32 @@
+// The page, as the frame comparison's driver needs it under node: the web backend's calls to
+// the page (library_poroneka.js) land here. The window, its buttons and the boxes have no
+// elements to go to; the screen picture is kept as the page's canvas would hold it, so the
+// driver can check that what the backend presents is its bitmap.
+Module.page = {
+  screens: {},  // each picture control's pixels, RGBA, as presented, by its handle
+  controlCreate: function () {}, controlDestroy: function () {}, controlName: function () {},
+  controlBounds: function () {}, buttonCaption: function () {}, buttonOrder: function () {},
+  buttonFocus: function () {}, buttonFocused: function () { return false; },
+  imagePut: function (handle, rgba, x, y, w, h, vw, vh) {
+    var s = this.screens[handle];
+    if (!s || s.width !== vw || s.pixels.length !== vw * vh * 4)
+      s = this.screens[handle] = {width: vw, pixels: new Uint8Array(vw * vh * 4)};
+    for (var row = 0; row < h; row++)
+      s.pixels.set(rgba.subarray(row * w * 4, (row + 1) * w * 4), ((y + row) * vw + x) * 4);
+  },
+  formCaption: function () {}, formClient: function () {}, formShow: function () {},
+  boxOpen: function () { throw new Error('the driver answers every box itself'); },
+  boxClose: function () {},
+  takeEvent: function () { return null; },
+  lastEventText: '',
+  translate: function () { return null; },
+  options: function () { return ''; },
+  japanese: false,
+  ticked: function () {}, noteCount: function () {}, ended: function () {},
+  storageProblem: null,
+  download: function () {},
+  storeRecord: function () { return Promise.resolve(true); },
+  lockRecord: function () { return Promise.resolve(true); },
+  unlockRecord: function () {},
+  reloadRecord: function () { return Promise.resolve(true); },
+};
