@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <cwchar>
 #include <vector>
 
 #include "platform/BitmapData.h"
@@ -12,21 +13,14 @@
 
 namespace CanvasPixels {
 
-// n pixels of one colour from p on: 16-byte stores, four at a time, whatever the compiler's
-// optimisation level (a row copied from the one above would read as much as it writes).
+// n pixels of one colour from p on. Where a wide character is 32 bits the C library's wide
+// fill does it, in the widest stores the processor has (a glibc chooses them when the program
+// starts) and whatever our own optimisation level.
 void FillPixels(uint32_t* p, size_t n, uint32_t colour) {
-    typedef uint32_t Quad __attribute__((vector_size(16), may_alias));
-    const Quad quad = {colour, colour, colour, colour};
-    for (; n > 0 && (reinterpret_cast<uintptr_t>(p) & 15) != 0; --n) *p++ = colour;
-    Quad* q = reinterpret_cast<Quad*>(p);
-    for (; n >= 16; n -= 16, q += 4) {
-        q[0] = quad;
-        q[1] = quad;
-        q[2] = quad;
-        q[3] = quad;
-    }
-    for (; n >= 4; n -= 4) *q++ = quad;
-    for (p = reinterpret_cast<uint32_t*>(q); n > 0; --n) *p++ = colour;
+    if constexpr (sizeof(wchar_t) == sizeof(uint32_t))
+        std::wmemset(reinterpret_cast<wchar_t*>(p), static_cast<wchar_t>(colour), n);
+    else
+        std::fill_n(p, n, colour);
 }
 
 void Fill(BitmapData& image, int64_t left, int64_t top, int64_t right, int64_t bottom, uint32_t colour) {
@@ -128,12 +122,6 @@ void TCanvas::Rectangle(int left, int top, int right, int bottom) {
 
 void TCanvas::CopyRect(const TRect& dest, TCanvas& source, const TRect& srcRect) {
     BitmapData& dst = *data_;
-    // A copy onto the same canvas reads the pixels as they were before it.
-    BitmapData before;
-    if (&source == this && !dst.Empty())
-        before.Adopt(dst.Width(), dst.Height(),
-                     std::vector<uint32_t>(dst.Bits(), dst.Bits() + size_t(dst.Width()) * size_t(dst.Height())));
-    const BitmapData& src = &source == this ? before : source.Data();
     const int64_t dw = int64_t(dest.Right) - dest.Left, dh = int64_t(dest.Bottom) - dest.Top;
     const int64_t sw = int64_t(srcRect.Right) - srcRect.Left, sh = int64_t(srcRect.Bottom) - srcRect.Top;
     if (dw == 0 || dh == 0 || sw == 0 || sh == 0 || dst.Empty()) {
@@ -152,6 +140,12 @@ void TCanvas::CopyRect(const TRect& dest, TCanvas& source, const TRect& srcRect)
         Changed(Rect(0, 0, 0, 0));
         return;
     }
+    // A copy onto the same canvas reads the pixels as they were before it.
+    BitmapData before;
+    if (&source == this)
+        before.Adopt(dst.Width(), dst.Height(),
+                     std::vector<uint32_t>(dst.Bits(), dst.Bits() + size_t(dst.Width()) * size_t(dst.Height())));
+    const BitmapData& src = &source == this ? before : source.Data();
     // Each destination pixel takes the source pixel under its centre:
     // floor((i + 1/2) * source size / destination size), in integers.
     auto sourceIndex = [](int64_t i, int64_t destSize, int64_t srcSize, bool mirror) {
