@@ -13,6 +13,10 @@ class TControl : public TObject {
 public:
     ~TControl() override;
     void SetBounds(int left, int top, int width, int height);
+    // The control's name, as the window's designer gives it ("BitBtn1", "cg"): what tests and
+    // assistive tools find the control by.
+    void SetName(const std::string& name);
+    const std::string& Name() const { return name_; }
     int Left() const { return left_; }
     int Top() const { return top_; }
     int Width() const { return width_; }
@@ -24,6 +28,7 @@ protected:
     explicit TControl(TForm* parent);
     TForm* parent_;
     int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+    std::string name_;
     std::unique_ptr<ControlImpl> impl_;
 };
 

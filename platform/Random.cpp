@@ -26,15 +26,26 @@ struct Pcg32 {
 
 Pcg32 generator;
 RandomSource* source = nullptr;
+bool fixedSeed = false;
+uint64_t randomizeSeed = 0;
 
 }  // namespace
 
 void Randomize() {
+    if (fixedSeed) {
+        generator.seed(randomizeSeed);
+        return;
+    }
     auto now = std::chrono::system_clock::now().time_since_epoch();
     generator.seed(static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
 }
 
 void SetRandomSeed(uint64_t seed) { generator.seed(seed); }
+
+void SetRandomizeSeed(uint64_t seed) {
+    fixedSeed = true;
+    randomizeSeed = seed;
+}
 
 int32_t Random(int32_t n) {
     if (source) return source->Next(n);

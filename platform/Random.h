@@ -9,6 +9,9 @@ int32_t Random(int32_t n);
 // Seeds the generator with a fixed value: the same seed gives the same draws (for tests
 // and benchmarks).
 void SetRandomSeed(uint64_t seed);
+// From now on Randomize() seeds with this value instead of the clock, so a whole run can be
+// repeated draw for draw (a page's tests fix it from their address).
+void SetRandomizeSeed(uint64_t seed);
 
 // Test seam: while a source is installed, Random(n) asks it instead of the generator.
 class RandomSource {

@@ -47,6 +47,8 @@ std::optional<RecordPlace>& chosen() {
 
 int lockFd = -1;
 int lockDepth = 0;
+RecordLockHooks lockHooks;
+bool hookHeld = false;
 
 }  // namespace
 
@@ -92,7 +94,12 @@ RecordLock::RecordLock(const RecordPlace& place, int waitMilliseconds) {
     if (lockDepth > 0) {
         ++lockDepth;
         nested_ = true;
-        held_ = lockFd >= 0;
+        held_ = lockFd >= 0 || hookHeld;
+        return;
+    }
+    lockDepth = 1;
+    if (lockHooks.acquire) {
+        held_ = hookHeld = lockHooks.acquire(waitMilliseconds);
         return;
     }
     MakeRecordFolder(place);
@@ -118,8 +125,15 @@ RecordLock::RecordLock(const RecordPlace& place, int waitMilliseconds) {
     lockDepth = 1;
 }
 
+void SetRecordLockHooks(RecordLockHooks hooks) { lockHooks = hooks; }
+
 RecordLock::~RecordLock() {
     if (--lockDepth > 0 || nested_) return;
+    if (hookHeld) {
+        hookHeld = false;
+        if (lockHooks.release) lockHooks.release();
+        return;
+    }
     if (lockFd >= 0) close(lockFd);  // closing releases the lock
     lockFd = -1;
 }

@@ -33,6 +33,16 @@ int MakeRecordFolder(const RecordPlace& place);
 // An exclusive lock on the record's folder, held while this object lives. A copy waits
 // at most `waitMilliseconds` for another to finish its save, then goes on unlocked, so a
 // copy that hangs can never hang this one. Nested locks in one process share the first.
+//
+// A backend whose running copies cannot share a file lock (pages in a browser) installs its
+// own: acquire waits at most the given time and tells whether it got the lock; release
+// gives it back. Both null: the folder's file lock.
+struct RecordLockHooks {
+    bool (*acquire)(int waitMilliseconds) = nullptr;
+    void (*release)() = nullptr;
+};
+void SetRecordLockHooks(RecordLockHooks hooks);
+
 class RecordLock {
 public:
     RecordLock(const RecordPlace& place, int waitMilliseconds);

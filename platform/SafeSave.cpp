@@ -20,6 +20,7 @@
 namespace {
 
 WriteFaultHook faultHook = nullptr;
+SavedHook savedHook = nullptr;
 
 std::string baseOf(const std::string& path) {
     size_t slash = path.rfind('/');
@@ -105,6 +106,8 @@ bool sameFile(const struct stat& a, dev_t dev, ino_t ino) { return a.st_dev == d
 int SaveFaultAt(const char* step) { return faultHook ? faultHook(step) : 0; }
 
 void SetWriteFaultHook(WriteFaultHook hook) { faultHook = hook; }
+
+void SetSavedHook(SavedHook hook) { savedHook = hook; }
 
 SaveFailure SafeSave::Open(const std::string& path) {
     Abandon();
@@ -207,9 +210,10 @@ SaveFailure SafeSave::Commit() {
     int fd = fd_;
     fd_ = -1;
     if (close(fd) != 0) return give(systemError(errno));
+    const std::string saved = folder_ + "/" + base_;
     if (inPlace_) {
         Abandon();
-        return {};
+        return savedHook ? savedHook(saved) : SaveFailure{};
     }
     if (int err = SaveFaultAt("rename")) return give(systemError(err));
     // Whatever now has the target's name must be the file checked when the save began
@@ -226,7 +230,7 @@ SaveFailure SafeSave::Commit() {
     syncFolder(folderFd_);
     removeLeftoverTemporaries(folderFd_, base_);
     Abandon();
-    return {};
+    return savedHook ? savedHook(saved) : SaveFailure{};
 }
 
 void SafeSave::Abandon() {

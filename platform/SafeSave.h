@@ -58,6 +58,12 @@ private:
     off_t written_ = 0;
 };
 
+// Where a finished save has still to reach lasting storage (a browser keeps its files in memory
+// and writes them to its own store), the backend installs this hook: it runs with the saved
+// file's path once the new text is in place, and a failure it gives is the save's failure.
+using SavedHook = SaveFailure (*)(const std::string& path);
+void SetSavedHook(SavedHook hook);
+
 // Test seam: a step of a save by name ("open", "write", "flush", "sync", "rename", and
 // "truncate" in place); a non-zero errno from the hook makes that step fail.
 int SaveFaultAt(const char* step);

@@ -69,27 +69,32 @@ TForm1::TForm1() {
     OnClose = [this](TObject* sender, TCloseAction& action) { FormClose(sender, action); };
 
     cg = new TImage(this);
+    cg->SetName("cg");
     cg->SetBounds(0, 0, 300, 200);
     bak1 = new TImage(this);
+    bak1->SetName("bak1");
     bak1->SetBounds(312, 0, 53, 57);
     bak2 = new TImage(this);
+    bak2->SetName("bak2");
     bak2->SetBounds(312, 60, 53, 57);
 
     struct ButtonLayout {
         TBitBtn*& button;
+        const char* name;
         int left, top, width, height;
         const char* caption;
         int tabOrder;
         void (TForm1::*click)(TObject*);
     };
     const ButtonLayout buttons[] = {
-        {BitBtn1, 4, 204, 145, 33, "求める", 0, &TForm1::BitBtn1Click},
-        {BitBtn2, 152, 204, 145, 33, "求める", 1, &TForm1::BitBtn2Click},
-        {BitBtn3, 152, 236, 145, 33, "与える", 2, &TForm1::BitBtn3Click},
-        {BitBtn4, 4, 236, 145, 33, "与える", 3, &TForm1::BitBtn4Click},
+        {BitBtn1, "BitBtn1", 4, 204, 145, 33, "求める", 0, &TForm1::BitBtn1Click},
+        {BitBtn2, "BitBtn2", 152, 204, 145, 33, "求める", 1, &TForm1::BitBtn2Click},
+        {BitBtn3, "BitBtn3", 152, 236, 145, 33, "与える", 2, &TForm1::BitBtn3Click},
+        {BitBtn4, "BitBtn4", 4, 236, 145, 33, "与える", 3, &TForm1::BitBtn4Click},
     };
     for (const ButtonLayout& b : buttons) {
         b.button = new TBitBtn(this);
+        b.button->SetName(b.name);
         b.button->SetBounds(b.left, b.top, b.width, b.height);
         b.button->SetCaption(b.caption);
         b.button->SetTabOrder(b.tabOrder);
@@ -103,6 +108,7 @@ TForm1::TForm1() {
     Timer1->SetEnabled(true);
 
     BitBtn5 = new TBitBtn(this);
+    BitBtn5->SetName("BitBtn5");
     BitBtn5->SetBounds(320, 160, 33, 29);
     BitBtn5->SetCaption("BitBtn5");
     BitBtn5->SetTabOrder(4);

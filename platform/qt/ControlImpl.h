@@ -1,5 +1,6 @@
 #pragma once
 // The Qt side of a control: the widget that shows it on its form.
+#include <QImage>
 #include <QPointer>
 #include <QRect>
 #include <QWidget>
@@ -49,4 +50,5 @@ private:
     TImage* owner_;
     bool pending_ = false;
     QRect dirty_;  // what a pending repaint has to paint
+    QImage view_;  // the bitmap's pixels as Qt paints them, over the same memory
 };

@@ -10,7 +10,8 @@
 
 #include "platform/Controls.h"
 #include "platform/Forms.h"
-#include "platform/qt/BitmapData.h"
+#include "platform/BitmapData.h"
+#include "platform/qt/BitmapImage.h"
 #include "platform/qt/ControlImpl.h"
 #include "platform/qt/FormImpl.h"
 #include "platform/qt/Presents.h"
@@ -69,8 +70,8 @@ ImageWidget::ImageWidget(TImage* owner, QWidget* parent) : QWidget(parent), owne
 // While the bitmap covers the whole view, painting it paints every pixel, so Qt need not
 // paint the form underneath first.
 void ImageWidget::updateOpaque() {
-    const QImage& image = owner_->Bitmap().Data().image;
-    const bool covers = !image.isNull() && image.width() >= width() && image.height() >= height();
+    const BitmapData& image = owner_->Bitmap().Data();
+    const bool covers = !image.Empty() && image.Width() >= width() && image.Height() >= height();
     if (testAttribute(Qt::WA_OpaquePaintEvent) != covers) setAttribute(Qt::WA_OpaquePaintEvent, covers);
 }
 
@@ -120,8 +121,13 @@ void ImageWidget::repaintPending() {
 void ImageWidget::paintEvent(QPaintEvent* event) {
     pending_ = false;
     dirty_ = QRect();
-    const QImage& image = owner_->Bitmap().Data().image;
-    if (image.isNull()) return;
+    const BitmapData& pixels = owner_->Bitmap().Data();
+    if (pixels.Empty()) return;
+    // The bitmap's own pixels, seen through a QImage made again only when they move.
+    if (view_.constBits() != reinterpret_cast<const uchar*>(pixels.Bits()) || view_.width() != pixels.Width() ||
+        view_.height() != pixels.Height())
+        view_ = BitmapImage(pixels);
+    const QImage& image = view_;
     QPainter painter(this);
     // Whole pixels only: on a scaled screen each pixel becomes a crisp block.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
@@ -145,6 +151,11 @@ void TControl::SetBounds(int left, int top, int width, int height) {
     width_ = width;
     height_ = height;
     if (impl_->widget) impl_->widget->setGeometry(left, top, width, height);
+}
+
+void TControl::SetName(const std::string& name) {
+    name_ = name;
+    if (impl_->widget) impl_->widget->setObjectName(QString::fromStdString(name));
 }
 
 static void imageChanged(void* context, const TRect* area) { static_cast<ImageWidget*>(context)->markChanged(area); }

@@ -8,7 +8,7 @@
 #include "ShellFixture.h"
 #include "platform/Controls.h"
 #include "platform/SysUtils.h"
-#include "platform/qt/BitmapData.h"
+#include "platform/BitmapData.h"
 #include "platform/qt/ControlImpl.h"
 #include "platform/qt/FormImpl.h"
 #include "support/ScriptedDialogs.h"
@@ -268,7 +268,7 @@ TEST_F(Form, UpdateRepaintsAChangedPictureAtOnceAndOnlyThen) {
     view->installEventFilter(&counter);
     form.Update();
     EXPECT_EQ(counter.paints, 0) << "nothing changed, nothing to paint";
-    image->Bitmap().Data().image = QImage(20, 20, QImage::Format_RGB32);
+    image->Bitmap().Data().Reset(20, 20, qRgb(0, 0, 0));
     image->Bitmap().Changed();
     EXPECT_EQ(counter.paints, 0) << "a change alone waits for the loop";
     form.Update();
@@ -283,10 +283,9 @@ TEST(ImageView, ShowsTheBitmapAtItsOwnSizeFromTheTopLeftClippedAndUnsmoothed) {
     form.SetClientSize(40, 40);
     TImage image(&form);
     image.SetBounds(5, 5, 6, 4);
-    QImage& pixels = image.Bitmap().Data().image;
-    pixels = QImage(8, 2, QImage::Format_RGB32);
-    pixels.fill(Qt::red);
-    pixels.setPixel(0, 0, qRgb(0, 0, 255));
+    BitmapData& pixels = image.Bitmap().Data();
+    pixels.Reset(8, 2, qRgb(255, 0, 0));
+    pixels.Row(0)[0] = qRgb(0, 0, 255);
     image.Bitmap().Changed();
     QWidget* view = image.Impl()->widget;
     EXPECT_EQ(view->geometry(), QRect(5, 5, 6, 4));
@@ -302,10 +301,9 @@ TEST(ImageView, OnADoubledScreenEachPixelBecomesACrispTwoByTwoBlock) {
     TForm form;
     TImage image(&form);
     image.SetBounds(0, 0, 4, 2);
-    QImage& pixels = image.Bitmap().Data().image;
-    pixels = QImage(4, 2, QImage::Format_RGB32);
-    pixels.fill(Qt::red);
-    pixels.setPixel(1, 0, qRgb(0, 0, 255));
+    BitmapData& pixels = image.Bitmap().Data();
+    pixels.Reset(4, 2, qRgb(255, 0, 0));
+    pixels.Row(0)[1] = qRgb(0, 0, 255);
     QImage doubled(8, 4, QImage::Format_RGB32);
     doubled.setDevicePixelRatio(2);
     doubled.fill(Qt::green);

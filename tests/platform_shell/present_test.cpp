@@ -9,7 +9,7 @@
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/SysUtils.h"
-#include "platform/qt/BitmapData.h"
+#include "platform/qt/BitmapImage.h"
 #include "platform/qt/ControlImpl.h"
 #include "platform/qt/FormImpl.h"
 #include "support/ScriptedDialogs.h"
@@ -26,7 +26,7 @@ struct PaintLog : QObject {
     std::vector<Paint> paints;
     bool eventFilter(QObject*, QEvent* e) override {
         if (e->type() == QEvent::Paint)
-            paints.push_back({static_cast<QPaintEvent*>(e)->rect(), image->Bitmap().Data().image.copy()});
+            paints.push_back({static_cast<QPaintEvent*>(e)->rect(), BitmapImage(image->Bitmap().Data()).copy()});
         return false;
     }
 };

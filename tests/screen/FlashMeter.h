@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "platform/Graphics.h"
-#include "platform/qt/BitmapData.h"
+#include "platform/BitmapData.h"
 
 // Relative luminance of an 8-bit sRGB colour, from 0 (black) to 1 (white).
 inline double RelativeLuminance(TColor c) {
@@ -101,12 +101,12 @@ public:
         if (frame.Width() != width_ || frame.Height() != height_)
             throw std::invalid_argument("FlashMeter: frame of the wrong size");
         std::vector<double> l(pixels_);
-        const QImage& image = frame.Data().image;
+        const BitmapData& image = frame.Data();
         for (int y = 0; y < height_; ++y) {
-            const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+            const uint32_t* row = image.Row(y);  // 0xFFRRGGBB each
             for (int x = 0; x < width_; ++x)
                 l[size_t(y) * size_t(width_) + size_t(x)] =
-                    RelativeLuminance(RGBColor(uint8_t(qRed(row[x])), uint8_t(qGreen(row[x])), uint8_t(qBlue(row[x]))));
+                    RelativeLuminance(RGBColor(uint8_t(row[x] >> 16), uint8_t(row[x] >> 8), uint8_t(row[x])));
         }
         add(l);
     }

@@ -1,0 +1,15 @@
+#pragma once
+// How a backend turns a text run into ink: the cell TextOut fills, and which of its pixels are ink.
+#include <cstdint>
+#include <string>
+#include <vector>
+#include "platform/Graphics.h"
+struct TextInk {
+    int width = 0, height = 0;   // the cell, as TextExtent gives it
+    std::vector<uint8_t> ink;    // width * height, row by row: 1 where the text's colour goes
+                                 // (empty: no ink at all, for a cell too large to keep or a text the backend cannot ink)
+};
+// Implemented by each backend. text is UTF-8; only the font's Name, size (PixelHeight) and Style matter.
+TextInk RenderTextInk(const TFont& font, const std::string& text);
+// Cells of more pixels than this are given without ink: the brush fills them, nothing more.
+constexpr int64_t MaxTextInkPixels = int64_t(1) << 22;

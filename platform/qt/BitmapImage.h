@@ -1,0 +1,12 @@
+#pragma once
+// A bitmap's pixels seen by Qt: a QImage over the same memory, no copy made. It reads the
+// pixels only while the bitmap keeps them (until it is resized, reloaded or destroyed).
+#include <QImage>
+
+#include "platform/BitmapData.h"
+
+inline QImage BitmapImage(const BitmapData& data) {
+    if (data.Empty()) return QImage();
+    return QImage(reinterpret_cast<const uchar*>(data.Bits()), data.Width(), data.Height(),
+                  qsizetype(data.Width()) * qsizetype(sizeof(uint32_t)), QImage::Format_RGB32);
+}

@@ -1,0 +1,144 @@
+// Controls on the page: a <canvas> for a picture control, a <button> for a push button.
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "platform/Controls.h"
+#include "platform/Forms.h"
+#include "platform/web/FormImpl.h"
+#include "platform/web/Loop.h"
+#include "platform/web/Page.h"
+
+namespace {
+int newHandle() {
+    static int last = 0;
+    return ++last;
+}
+
+std::vector<TImage*>& allImages() {
+    static std::vector<TImage*> images;
+    return images;
+}
+
+void imageChanged(void* context, const TRect* area) {
+    ControlImpl& impl = *static_cast<ControlImpl*>(context);
+    if (!area) {
+        impl.wholeDirty = true;
+    } else if (!impl.pending) {
+        impl.dirty = *area;
+    } else {
+        impl.dirty.Left = std::min(impl.dirty.Left, area->Left);
+        impl.dirty.Top = std::min(impl.dirty.Top, area->Top);
+        impl.dirty.Right = std::max(impl.dirty.Right, area->Right);
+        impl.dirty.Bottom = std::max(impl.dirty.Bottom, area->Bottom);
+    }
+    impl.pending = true;
+}
+
+// The part of the bitmap the control shows: from its top-left corner, clipped to the control.
+void present(TImage& image) {
+    ControlImpl& impl = *image.Impl();
+    if (!impl.pending) return;
+    TCanvas& bitmap = image.Bitmap();
+    const int width = std::min(bitmap.Width(), image.Width());
+    const int height = std::min(bitmap.Height(), image.Height());
+    TRect area = impl.wholeDirty ? Rect(0, 0, width, height) : impl.dirty;
+    area.Left = std::max(area.Left, 0);
+    area.Top = std::max(area.Top, 0);
+    area.Right = std::min(area.Right, width);
+    area.Bottom = std::min(area.Bottom, height);
+    const bool whole = impl.wholeDirty;
+    impl.pending = false;
+    impl.wholeDirty = false;
+    if (whole) pn_image_put(impl.handle, nullptr, 0, 0, 0, 0, width, height);  // the size may have changed
+    if (area.Width() <= 0 || area.Height() <= 0) return;
+    static std::vector<uint8_t> rgba;
+    rgba.resize(size_t(area.Width()) * size_t(area.Height()) * 4);
+    uint8_t* out = rgba.data();
+    for (int y = area.Top; y < area.Bottom; ++y)
+        for (int x = area.Left; x < area.Right; ++x) {
+            const TColor c = bitmap.Pixel(x, y);
+            *out++ = GetRValue(c);
+            *out++ = GetGValue(c);
+            *out++ = GetBValue(c);
+            *out++ = 255;
+        }
+    pn_image_put(impl.handle, rgba.data(), area.Left, area.Top, area.Width(), area.Height(), width, height);
+}
+}  // namespace
+
+namespace Screen {
+void PresentChanged() {
+    for (TImage* image : allImages()) present(*image);
+}
+}  // namespace Screen
+
+TControl::TControl(TForm* parent) : parent_(parent), impl_(std::make_unique<ControlImpl>()) {
+    impl_->handle = newHandle();
+    if (parent_) parent_->Impl()->adopt(this);
+}
+
+TControl::~TControl() {
+    if (parent_) parent_->Impl()->release(this);
+    pn_control_destroy(impl_->handle);
+}
+
+void TControl::SetBounds(int left, int top, int width, int height) {
+    left_ = left;
+    top_ = top;
+    width_ = width;
+    height_ = height;
+    pn_control_bounds(impl_->handle, left, top, width, height);
+    if (impl_->image) imageChanged(impl_.get(), nullptr);
+}
+
+void TControl::SetName(const std::string& name) {
+    name_ = name;
+    pn_control_name(impl_->handle, name.c_str());
+}
+
+TImage::TImage(TForm* parent) : TControl(parent) {
+    impl_->image = this;
+    pn_control_create(impl_->handle, 1);
+    if (parent_) parent_->Impl()->addImage(this);
+    allImages().push_back(this);
+    bitmap_.SetOnChangeArea(&imageChanged, impl_.get());
+}
+
+TImage::~TImage() {
+    bitmap_.SetOnChangeArea(nullptr, nullptr);
+    if (parent_) parent_->Impl()->removeImage(this);
+    auto& images = allImages();
+    images.erase(std::remove(images.begin(), images.end(), this), images.end());
+}
+
+TBitBtn::TBitBtn(TForm* parent) : TControl(parent) {
+    pn_control_create(impl_->handle, 2);
+    if (parent_) parent_->Impl()->addButton(this);
+}
+
+TBitBtn::~TBitBtn() {
+    if (parent_) parent_->Impl()->removeButton(this);
+}
+
+void TBitBtn::SetCaption(const std::string& caption) {
+    impl_->caption = caption;
+    pn_button_caption(impl_->handle, caption.c_str());
+}
+
+std::string TBitBtn::Caption() const { return impl_->caption; }
+
+void TBitBtn::SetTabOrder(int order) {
+    tabOrder_ = order;
+    if (parent_) parent_->Impl()->updateTabOrder();
+}
+
+void TBitBtn::SetFocus() { pn_button_focus(impl_->handle); }
+
+bool TBitBtn::Focused() const { return pn_button_focused(impl_->handle) != 0; }
+
+void TBitBtn::Click() {
+    Loop::Guarded([this] {
+        if (OnClick) OnClick(this);
+    });
+}

@@ -1,0 +1,101 @@
+#include "platform/web/Loop.h"
+
+#include <emscripten.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/Controls.h"
+#include "platform/Forms.h"
+#include "platform/web/Page.h"
+#include "platform/web/WebTimer.h"
+
+namespace {
+std::vector<TTimer::Impl*>& timers() {
+    static std::vector<TTimer::Impl*> list;
+    return list;
+}
+
+// The longest sleep while no timer is due: a press is taken up at most this late.
+constexpr double IdleSleepMs = 10;
+
+void dispatch(const PageEvent& event);
+
+}  // namespace
+
+namespace Loop {
+
+double NowMs() {
+    static const double origin = emscripten_get_now();
+    return emscripten_get_now() - origin;
+}
+
+void AddTimer(TTimer::Impl* timer) { timers().push_back(timer); }
+
+void RemoveTimer(TTimer::Impl* timer) {
+    auto& list = timers();
+    list.erase(std::remove(list.begin(), list.end(), timer), list.end());
+}
+
+void Guarded(const std::function<void()>& handler) {
+    if (Application) {
+        Application->Guard(handler);
+    } else {
+        TApplication standIn;
+        standIn.Guard(handler);
+    }
+}
+
+void RunUntil(const std::function<bool()>& done, const std::function<bool(const PageEvent&)>& onEvent) {
+    while (!done()) {
+        Screen::PresentChanged();
+        double wait = IdleSleepMs;
+        for (TTimer::Impl* timer : timers()) {
+            const double due = WebTimer::DueAt(timer);
+            if (due >= 0) wait = std::min(wait, due - NowMs());
+        }
+        emscripten_sleep(wait > 0 ? unsigned(wait + 0.999) : 0);
+
+        PageEvent event;
+        while (!done() && NextPageEvent(event)) {
+            if (onEvent) {
+                onEvent(event);  // inside a box, whatever it does not take is out of reach
+                continue;
+            }
+            dispatch(event);
+        }
+        if (done()) return;
+        // A copy: a handler may stop or make timers.
+        const std::vector<TTimer::Impl*> list = timers();
+        for (TTimer::Impl* timer : list) {
+            if (std::find(timers().begin(), timers().end(), timer) == timers().end()) continue;
+            const double due = WebTimer::DueAt(timer);
+            if (due >= 0 && due <= NowMs()) WebTimer::Fire(timer);
+            if (done()) return;
+        }
+    }
+}
+
+}  // namespace Loop
+
+bool NextPageEvent(PageEvent& event) {
+    int values[3] = {0, 0, 0};
+    event = PageEvent{};
+    event.Kind = pn_next_event(values);
+    if (event.Kind == PageNone) return false;
+    event.A = values[0];
+    event.B = values[1];
+    if (values[2] > 0) {
+        std::vector<char> text(size_t(values[2]) + 1);
+        pn_event_text(text.data(), int(text.size()));
+        event.Text.assign(text.data());
+    }
+    return true;
+}
+
+// The web backend's controls and tools say what their events do.
+void DispatchPageEvent(const PageEvent& event);
+
+namespace {
+void dispatch(const PageEvent& event) { DispatchPageEvent(event); }
+}  // namespace

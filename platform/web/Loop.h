@@ -1,0 +1,35 @@
+#pragma once
+// The program's event loop in the browser. Between turns it sleeps (the browser runs and
+// the page queues what happens); each turn presents what changed on screen, takes the queued
+// events and runs the timers that fell due. A box runs the same loop, nested, until it is
+// answered, so the timer keeps ticking behind it.
+#include <functional>
+
+#include "platform/Controls.h"
+
+struct PageEvent;
+
+namespace Loop {
+
+// Turns until done() holds. A box's loop hands events to onEvent first; an event it does
+// not take (true) is dropped while the box is open, as every other window is out of reach.
+void RunUntil(const std::function<bool()>& done, const std::function<bool(const PageEvent&)>& onEvent = nullptr);
+
+// Milliseconds of the page's clock, shared by every timer so all fall on one 64 Hz grid.
+double NowMs();
+
+// Timers tell the loop when they are due (or not due at all: a negative time).
+void AddTimer(TTimer::Impl* timer);
+void RemoveTimer(TTimer::Impl* timer);
+
+// Runs a handler inside the application's guard, also when no application exists.
+void Guarded(const std::function<void()>& handler);
+
+}  // namespace Loop
+
+// The screen side: presents every picture control whose bitmap changed since it was last
+// shown. The browser shows nothing until the program sleeps, so presenting once before each
+// sleep shows a tick's end state in one go, and what a tick drew before a box opened.
+namespace Screen {
+void PresentChanged();
+}

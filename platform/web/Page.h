@@ -1,0 +1,68 @@
+#pragma once
+// The program's side of the page: what the page script (page.js, through the functions of
+// library_poroneka.js) does for the backend. The page never calls into the program: it only
+// queues what happens (presses, a box's answer, the page's tools) and the program's own loop
+// takes it from there.
+#include <cstdint>
+#include <string>
+
+extern "C" {
+void pn_control_create(int handle, int kind);  // kind: 1 picture, 2 button
+void pn_control_destroy(int handle);
+void pn_control_name(int handle, const char* name);
+void pn_control_bounds(int handle, int left, int top, int width, int height);
+void pn_button_caption(int handle, const char* caption);
+void pn_button_order(const int* handles, int count);
+void pn_button_focus(int handle);
+int pn_button_focused(int handle);
+void pn_image_put(int handle, const uint8_t* rgba, int x, int y, int width, int height, int viewWidth,
+                  int viewHeight);
+void pn_form_caption(const char* caption);
+void pn_form_client(int width, int height);
+void pn_form_show(int visible);
+int pn_box_open(int kind, const char* caption, const char* text, const char* buttons, int focused);
+void pn_box_close(int box);
+int pn_next_event(int* values);  // the event's kind (0: none); values: a, b, text length
+void pn_event_text(char* buffer, int size);
+char* pn_translate(const char* context, const char* text);  // malloc'ed, or null
+int pn_japanese();
+char* pn_options();  // malloc'ed: what the player chose, as options ("--gentle --seed=N")
+void pn_ticked();
+void pn_count(int count);
+void pn_ended(int count);
+char* pn_storage_problem();  // malloc'ed reason, or null when the store is there
+void pn_download(const char* path, const char* name);
+// These wait (the program sleeps while the browser works).
+int pn_store_record();                 // 0, or 1 when the store refused it
+int pn_lock_record(int waitMilliseconds);  // 1 when the lock is held
+void pn_unlock_record();
+int pn_reload_record();                // 0, or 1 when the store could not be read
+}
+
+enum PageEventKind {
+    PageNone = 0,
+    PageClick = 1,     // a: the button's handle
+    PageClose = 2,     // the window's close box
+    PageAnswer = 3,    // a: the box, b: its modal result
+    PageImport = 4,    // text: the name of the file to read the count from, in the import folder
+    PageExport = 5,
+    PageRefused = 6,   // text: a file of the player's that was not taken, a: its size in MiB
+};
+
+struct PageEvent {
+    int Kind = PageNone;
+    int A = 0, B = 0;
+    std::string Text;
+};
+
+// The next queued event, if there is one.
+bool NextPageEvent(PageEvent& event);
+
+// Where the piece's files live in the browser's file system.
+namespace WebFiles {
+inline const char* const Executable = "/poroneka/poroneka";  // cg/ and dat/ beside it
+inline const char* const RecordFolder = "/poroneka/dat";     // kept in the browser's store
+inline const char* const Record = "/poroneka/dat/my.dat";
+inline const char* const ImportFolder = "/import";
+inline const char* const ExportFile = "/export/my.dat";
+}  // namespace WebFiles

@@ -1,0 +1,149 @@
+#include "platform/web/Storage.h"
+
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "platform/Dialogs.h"
+#include "platform/Messages.h"
+#include "platform/RecordPlace.h"
+#include "platform/SafeSave.h"
+#include "platform/TextFiles.h"
+#include "platform/web/Loop.h"
+#include "platform/web/Page.h"
+
+namespace {
+
+constexpr int LockWaitMilliseconds = 2000;
+
+bool inRecordFolder(const std::string& path) {
+    const std::string folder = std::string(WebFiles::RecordFolder) + "/";
+    return path.compare(0, folder.size(), folder) == 0;
+}
+
+// For the page's tests: the count as it now stands in the saved file.
+void noteSavedCount(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::string digits;
+    std::getline(in, digits, '\r');
+    char* end = nullptr;
+    const long count = std::strtol(digits.c_str(), &end, 10);
+    if (end && end != digits.c_str()) pn_count(int(count));
+}
+
+SaveFailure afterSave(const std::string& path) {
+    if (!inRecordFolder(path)) return {};
+    if (pn_store_record() != 0)
+        return SaveFailure{0, ioDiskWrite, TR_NOOP("TextFiles", "the browser did not keep it in its storage")};
+    noteSavedCount(path);
+    return {};
+}
+
+// Under the lock the store is read again, so a count another page saved meanwhile is seen.
+bool acquireLock(int waitMilliseconds) {
+    const bool held = pn_lock_record(waitMilliseconds) != 0;
+    if (held) pn_reload_record();
+    return held;
+}
+
+void releaseLock() { pn_unlock_record(); }
+
+int32_t readCount(const std::string& path) {
+    int32_t count = 0;
+    TextFile f;
+    AssignFile(f, path);
+    CloseFileGuard guard(f);
+    Reset(f);
+    IOCheck();
+    Read(f, count);
+    ReadLn(f);
+    IOCheck();
+    return count;
+}
+
+void writeCount(const std::string& path, int32_t count) {
+    TextFile f;
+    AssignFile(f, path);
+    CloseFileGuard guard(f);
+    Rewrite(f);
+    IOCheck();
+    Write(f, count);
+    WriteLn(f);
+    IOCheck();
+}
+
+const RecordPlace& recordPlace() {
+    static const RecordPlace place{WebFiles::Record, WebFiles::Record, false};
+    return place;
+}
+
+// A count from a file the player chose, read by the same reader as the record: a file that
+// does not hold one is reported and changes nothing.
+void importCount(const std::string& name) {
+    Loop::Guarded([&] {
+        struct Remove {
+            std::string name;
+            ~Remove() { unlink(name.c_str()); }
+        } remove{name};
+        const int32_t count = readCount(name);
+        {
+            RecordLock lock(recordPlace(), LockWaitMilliseconds);
+            writeCount(WebFiles::Record, count);
+        }
+        ShowMessage(Fill(Tr("Storage", "The play count is now %1."), {std::to_string(count)}));
+    });
+}
+
+void exportCount() {
+    Loop::Guarded([] {
+        int32_t count = 0;
+        {
+            RecordLock lock(recordPlace(), LockWaitMilliseconds);
+            count = readCount(WebFiles::Record);
+        }
+        writeCount(WebFiles::ExportFile, count);
+        pn_download(WebFiles::ExportFile, "my.dat");
+    });
+}
+
+}  // namespace
+
+namespace Storage {
+
+void Install() {
+    SetSavedHook(afterSave);
+    SetRecordLockHooks(RecordLockHooks{acquireLock, releaseLock});
+    // Files to import are named by their own names only, as the player knows them.
+    if (chdir(WebFiles::ImportFolder) != 0) {
+        // No import folder: an import reports its file as missing.
+    }
+}
+
+void ReportProblem() {
+    char* problem = pn_storage_problem();
+    if (!problem) return;
+    std::free(problem);
+    ShowErrorBox(Tr("Storage",
+                    "The play count cannot be kept: this browser does not let the page store it (a private "
+                    "window, or its storage is full). The piece plays, but its plays are not counted."));
+}
+
+void Dispatch(const PageEvent& event) {
+    switch (event.Kind) {
+    case PageImport: importCount(event.Text); return;
+    case PageExport: exportCount(); return;
+    case PageRefused:
+        Loop::Guarded([&] {
+            ShowErrorBox(Fill(Tr("Storage", "\"%1\" was not taken: it is larger than %2 MiB, more than a file of "
+                                            "this program can be."),
+                              {event.Text, std::to_string(event.A)}));
+        });
+        return;
+    default: return;
+    }
+}
+
+}  // namespace Storage

@@ -1,0 +1,86 @@
+// The functions the program calls on the page. Each hands its work to the page script's
+// object Module.page (web/page.js); none of them calls back into the program.
+mergeInto(LibraryManager.library, {
+  pn_control_create: function (handle, kind) { Module.page.controlCreate(handle, kind); },
+  pn_control_destroy: function (handle) { Module.page.controlDestroy(handle); },
+  pn_control_name: function (handle, name) { Module.page.controlName(handle, UTF8ToString(name)); },
+  pn_control_bounds: function (handle, l, t, w, h) { Module.page.controlBounds(handle, l, t, w, h); },
+  pn_button_caption: function (handle, c) { Module.page.buttonCaption(handle, UTF8ToString(c)); },
+  pn_button_order: function (ptr, n) {
+    var handles = [];
+    for (var i = 0; i < n; i++) handles.push(HEAP32[(ptr >> 2) + i]);
+    Module.page.buttonOrder(handles);
+  },
+  pn_button_focus: function (handle) { Module.page.buttonFocus(handle); },
+  pn_button_focused: function (handle) { return Module.page.buttonFocused(handle) ? 1 : 0; },
+  pn_image_put: function (handle, ptr, x, y, w, h, vw, vh) {
+    Module.page.imagePut(handle, HEAPU8.subarray(ptr, ptr + w * h * 4), x, y, w, h, vw, vh);
+  },
+  pn_form_caption: function (c) { Module.page.formCaption(UTF8ToString(c)); },
+  pn_form_client: function (w, h) { Module.page.formClient(w, h); },
+  pn_form_show: function (visible) { Module.page.formShow(!!visible); },
+  pn_box_open: function (kind, caption, text, buttons, focused) {
+    return Module.page.boxOpen(kind, UTF8ToString(caption), UTF8ToString(text),
+                               UTF8ToString(buttons).split('\n'), focused);
+  },
+  pn_box_close: function (box) { Module.page.boxClose(box); },
+  pn_next_event: function (ptr) {
+    var e = Module.page.takeEvent();
+    Module.page.lastEventText = '';
+    if (!e) return 0;
+    var text = e.text || '';
+    Module.page.lastEventText = text;
+    HEAP32[(ptr >> 2)] = e.a | 0;
+    HEAP32[(ptr >> 2) + 1] = e.b | 0;
+    HEAP32[(ptr >> 2) + 2] = lengthBytesUTF8(text);
+    return e.kind;
+  },
+  pn_event_text: function (buf, size) { stringToUTF8(Module.page.lastEventText, buf, size); },
+  pn_translate: function (context, text) {
+    var t = Module.page.translate(UTF8ToString(context), UTF8ToString(text));
+    if (t === null || t === undefined) return 0;
+    var n = lengthBytesUTF8(t) + 1;
+    var p = _malloc(n);
+    stringToUTF8(t, p, n);
+    return p;
+  },
+  pn_translate__deps: ['malloc'],
+  pn_options: function () {
+    var t = Module.page.options();
+    var n = lengthBytesUTF8(t) + 1;
+    var p = _malloc(n);
+    stringToUTF8(t, p, n);
+    return p;
+  },
+  pn_options__deps: ['malloc'],
+  pn_japanese: function () { return Module.page.japanese ? 1 : 0; },
+  pn_ticked: function () { Module.page.ticked(); },
+  pn_count: function (n) { Module.page.noteCount(n); },
+  pn_ended: function (n) { Module.page.ended(n); },
+  pn_storage_problem: function () {
+    var t = Module.page.storageProblem;
+    if (!t) return 0;
+    var n = lengthBytesUTF8(t) + 1;
+    var p = _malloc(n);
+    stringToUTF8(t, p, n);
+    return p;
+  },
+  pn_storage_problem__deps: ['malloc'],
+  pn_download: function (path, name) { Module.page.download(UTF8ToString(path), UTF8ToString(name)); },
+  pn_store_record: function () {
+    return Asyncify.handleSleep(function (wakeUp) {
+      Module.page.storeRecord().then(function (ok) { wakeUp(ok ? 0 : 1); });
+    });
+  },
+  pn_lock_record: function (wait) {
+    return Asyncify.handleSleep(function (wakeUp) {
+      Module.page.lockRecord(wait).then(function (held) { wakeUp(held ? 1 : 0); });
+    });
+  },
+  pn_unlock_record: function () { Module.page.unlockRecord(); },
+  pn_reload_record: function () {
+    return Asyncify.handleSleep(function (wakeUp) {
+      Module.page.reloadRecord().then(function (ok) { wakeUp(ok ? 0 : 1); });
+    });
+  },
+});

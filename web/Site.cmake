@@ -1,0 +1,112 @@
+# The browser build (emcmake cmake): the game code on the web backend, and the page around it,
+# staged into one static folder ${CMAKE_BINARY_DIR}/site.
+set(SITE ${CMAKE_BINARY_DIR}/site)
+set(WEB ${CMAKE_SOURCE_DIR}/web)
+
+# C++ exceptions are how the program reports failures; Asyncify lets its boxes wait in a
+# nested loop while the browser goes on.
+add_compile_options(-fexceptions)
+function(poroneka_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra)
+endfunction()
+
+file(GLOB PLATFORM_CORE_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/*.cpp)
+add_library(platform_core STATIC ${PLATFORM_CORE_SOURCES})
+target_include_directories(platform_core PUBLIC ${CMAKE_SOURCE_DIR})
+poroneka_warnings(platform_core)
+
+file(GLOB PLATFORM_WEB_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/web/*.cpp)
+add_library(platform STATIC ${PLATFORM_WEB_SOURCES})
+target_link_libraries(platform PUBLIC platform_core)
+poroneka_warnings(platform)
+
+file(GLOB GAME_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/ui/*.cpp ${CMAKE_SOURCE_DIR}/data/*.cpp
+     ${CMAKE_SOURCE_DIR}/screen/*.cpp)
+add_library(game STATIC ${GAME_SOURCES})
+target_link_libraries(game PUBLIC platform)
+poroneka_warnings(game)
+
+set(PAGE_LIBRARY ${CMAKE_SOURCE_DIR}/platform/web/library_poroneka.js)
+add_executable(poroneka ${CMAKE_SOURCE_DIR}/app/web/main.cpp)
+target_link_libraries(poroneka PRIVATE game)
+poroneka_warnings(poroneka)
+set_target_properties(poroneka PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${SITE}
+                      LINK_DEPENDS ${PAGE_LIBRARY})
+target_link_options(poroneka PRIVATE
+  -fexceptions
+  -sASYNCIFY
+  -sASYNCIFY_STACK_SIZE=65536
+  "-sASYNCIFY_IMPORTS=['emscripten_sleep','pn_store_record','pn_lock_record','pn_reload_record']"
+  -sALLOW_MEMORY_GROWTH=1
+  -sINITIAL_MEMORY=33554432
+  -sENVIRONMENT=web
+  -sFORCE_FILESYSTEM=1
+  -lidbfs.js
+  "-sEXPORTED_RUNTIME_METHODS=['FS','IDBFS','addRunDependency','removeRunDependency']"
+  --js-library ${PAGE_LIBRARY})
+
+# The page, the piece's files, the icons, the translations and the shipped face.
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+find_program(PYFTSUBSET pyftsubset REQUIRED)
+set(IPA_FONT /usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf)
+if(NOT EXISTS ${IPA_FONT})
+  message(FATAL_ERROR "The page ships a part of IPAPGothic: install fonts-ipafont-gothic")
+endif()
+
+set(PAGE_FILES index.html style.css page.js manifest.webmanifest)
+set(STAGED)
+foreach(f ${PAGE_FILES})
+  add_custom_command(OUTPUT ${SITE}/${f} COMMAND ${CMAKE_COMMAND} -E copy ${WEB}/${f} ${SITE}/${f}
+                     DEPENDS ${WEB}/${f} VERBATIM)
+  list(APPEND STAGED ${SITE}/${f})
+endforeach()
+file(GLOB PICTURES ${CMAKE_SOURCE_DIR}/assets/cg/*.bmp)
+foreach(p ${PICTURES})
+  get_filename_component(name ${p} NAME)
+  add_custom_command(OUTPUT ${SITE}/cg/${name} COMMAND ${CMAKE_COMMAND} -E copy ${p} ${SITE}/cg/${name}
+                     DEPENDS ${p} VERBATIM)
+  list(APPEND STAGED ${SITE}/cg/${name})
+endforeach()
+foreach(name name.dat my.dat)
+  add_custom_command(OUTPUT ${SITE}/dat/${name}
+                     COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/assets/dat/${name} ${SITE}/dat/${name}
+                     DEPENDS ${CMAKE_SOURCE_DIR}/assets/dat/${name} VERBATIM)
+  list(APPEND STAGED ${SITE}/dat/${name})
+endforeach()
+
+add_custom_command(OUTPUT ${SITE}/messages-ja.js
+  COMMAND ${Python3_EXECUTABLE} ${WEB}/site.py messages ${CMAKE_SOURCE_DIR}/translations/poroneka_ja.ts
+          ${SITE}/messages-ja.js
+  DEPENDS ${WEB}/site.py ${CMAKE_SOURCE_DIR}/translations/poroneka_ja.ts VERBATIM)
+set(ICONS ${SITE}/icons/icon-32.png ${SITE}/icons/icon-192.png ${SITE}/icons/icon-512.png)
+add_custom_command(OUTPUT ${ICONS}
+  COMMAND ${Python3_EXECUTABLE} ${WEB}/site.py icons ${CMAKE_SOURCE_DIR}/desktop/poroneka.png ${SITE}/icons
+  DEPENDS ${WEB}/site.py ${CMAKE_SOURCE_DIR}/desktop/poroneka.png VERBATIM)
+
+# Every character the page, the buttons and the boxes can show: the piece's texts, the
+# program's messages in both languages and the page's own.
+file(GLOB TEXT_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/ui/*.cpp ${CMAKE_SOURCE_DIR}/platform/*.cpp
+     ${CMAKE_SOURCE_DIR}/platform/web/*.cpp ${WEB}/*.html ${WEB}/*.js)
+set(TEXT_SOURCES ${TEXT_SOURCES} ${CMAKE_SOURCE_DIR}/translations/poroneka_ja.ts)
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/face-chars.txt
+  COMMAND ${Python3_EXECUTABLE} ${WEB}/site.py chars ${CMAKE_BINARY_DIR}/face-chars.txt ${TEXT_SOURCES}
+  DEPENDS ${WEB}/site.py ${TEXT_SOURCES} VERBATIM)
+add_custom_command(OUTPUT ${SITE}/fonts/poroneka-gothic.woff
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${SITE}/fonts
+  COMMAND ${PYFTSUBSET} ${IPA_FONT} --text-file=${CMAKE_BINARY_DIR}/face-chars.txt --flavor=woff
+          --layout-features=* --output-file=${SITE}/fonts/poroneka-gothic.woff
+  DEPENDS ${CMAKE_BINARY_DIR}/face-chars.txt ${IPA_FONT} VERBATIM)
+# The face's licence goes with it.
+add_custom_command(OUTPUT ${SITE}/fonts/IPA_Font_License.txt
+  COMMAND ${CMAKE_COMMAND} -E copy /usr/share/doc/fonts-ipafont-gothic/copyright ${SITE}/fonts/IPA_Font_License.txt
+  DEPENDS /usr/share/doc/fonts-ipafont-gothic/copyright VERBATIM)
+
+add_custom_target(site_files ALL DEPENDS ${STAGED} ${SITE}/messages-ja.js ${ICONS}
+                  ${SITE}/fonts/poroneka-gothic.woff ${SITE}/fonts/IPA_Font_License.txt)
+
+# Last, the service worker: its list of files and its version come from what was staged, so
+# any change to the site makes a new worker, which replaces the cached site on the next visit.
+add_custom_target(site ALL
+  COMMAND ${Python3_EXECUTABLE} ${WEB}/site.py worker ${SITE} ${WEB}/sw.js
+  DEPENDS ${WEB}/site.py ${WEB}/sw.js VERBATIM)
+add_dependencies(site site_files poroneka)

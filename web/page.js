@@ -1,0 +1,542 @@
+// The page around the program: the start screen, the window and its boxes, the end screen and
+// the page's tools. The program (poroneka.js) is loaded at once and held back until the player
+// chooses how to play. While it runs, this script never calls into it: it queues what happens
+// (presses, a box's answer, the tools) and the program's loop takes it.
+'use strict';
+
+// The page's texts, in Japanese when the browser's first preferred language is. The
+// translations come from translations/poroneka_ja.ts (context "Page"), like the program's.
+const japanese = ((navigator.languages && navigator.languages[0]) || navigator.language || '')
+  .toLowerCase().startsWith('ja');
+function qsTranslate(context, text) {
+  if (!japanese || !self.PORONEKA_JA) return text;
+  const t = self.PORONEKA_JA[context + '\u0004' + text];
+  return t === undefined ? text : t;
+}
+
+const texts = {
+  warning: qsTranslate('Page', 'Photosensitivity warning: the picture flashes between pictures and black or white frames many times a second (about 32 full flashes a second). Do not play if flashing light can harm you. “Play gently” plays without the black and white frames.'),
+  play: qsTranslate('Page', 'Play'),
+  playGently: qsTranslate('Page', 'Play gently'),
+  close: qsTranslate('Page', 'Close'),
+  ended: qsTranslate('Page', 'The play has ended. Plays so far:'),
+  playAgain: qsTranslate('Page', 'Play again'),
+  exportCount: qsTranslate('Page', 'Save the play count…'),
+  importCount: qsTranslate('Page', 'Load a play count…'),
+  ownFiles: qsTranslate('Page', 'Use my own files…'),
+  ownFolder: qsTranslate('Page', 'Use my own folder…'),
+  shippedFiles: qsTranslate('Page', 'Use the shipped files'),
+  ownKept: qsTranslate('Page', 'Your files are kept (%1). They are used from the next start.'),
+  ownNone: qsTranslate('Page', 'None of these files is one of the piece’s: cg/title.bmp, cg/a1.bmp … cg/b5.bmp, dat/name.dat.'),
+  ownFailed: qsTranslate('Page', 'Your files could not be kept: %1'),
+  shippedKept: qsTranslate('Page', 'The shipped files are used from the next start.'),
+  tooLarge: qsTranslate('Page', '“%1” was not taken: it is larger than %2 MiB, more than a file of this program can be.'),
+  loading: qsTranslate('Page', 'The piece could not be loaded: %1'),
+};
+function fill(text, ...args) {
+  return text.replace(/%([1-9])/g, (m, n) => (args[n - 1] === undefined ? m : String(args[n - 1])));
+}
+
+const $ = (id) => document.getElementById(id);
+
+// For tests: what the page has delivered and where it stands.
+const state = {ticks: 0, state: 'start', count: null, scale: 1};
+window.poroneka = state;
+
+const params = new URLSearchParams(location.search);
+const seed = params.get('seed');
+
+// The piece's files as the program finds them beside its executable.
+const Folder = '/poroneka';
+const RecordFolder = '/poroneka/dat';
+const OwnFolder = '/poroneka-own';
+const Pictures = ['title', 'a1', 'a2', 'a3', 'a4', 'a5', 'b1', 'b2', 'b3', 'b4', 'b5'].map((n) => n + '.bmp');
+// A file of the player's larger than this is not taken: no file of the piece comes near it.
+const LargestOwnFileMiB = 64;
+
+// Fetched while the player reads the warning; the service worker has them offline.
+const shipped = (async () => {
+  const names = Pictures.map((p) => 'cg/' + p).concat(['dat/name.dat', 'dat/my.dat']);
+  const files = {};
+  await Promise.all(names.map(async (name) => {
+    try {
+      const response = await fetch(name);
+      if (response.ok) files[name] = new Uint8Array(await response.arrayBuffer());
+    } catch (e) {
+      // A file that cannot be fetched is missing, and the program says so in its box.
+    }
+  }));
+  return files;
+})();
+
+// --- The program's side (library_poroneka.js calls these) ---------------------------------
+
+const queue = [];
+const controls = new Map();  // handle -> element
+const boxes = new Map();     // box id -> {dialog, answered}
+let nextBox = 1;
+let choice = null;           // the options the player chose: '--gentle' and '--seed=N'
+
+function queueEvent(kind, a, b, text) { queue.push({kind, a: a | 0, b: b | 0, text: text || ''}); }
+
+function mnemonicParts(caption) {
+  // "はい(&Y)" shows as はい(Y) with the Y underlined; the key is Y.
+  const i = caption.indexOf('&');
+  if (i < 0 || i + 1 >= caption.length) return {before: caption, key: '', after: ''};
+  return {before: caption.slice(0, i), key: caption[i + 1], after: caption.slice(i + 2)};
+}
+
+const pageSide = {
+  japanese,
+  lastEventText: '',
+  storageProblem: null,
+  takeEvent() { return queue.shift(); },
+  translate(context, text) {
+    if (!japanese || !self.PORONEKA_JA) return null;
+    const t = self.PORONEKA_JA[context + '\u0004' + text];
+    return t === undefined ? null : t;
+  },
+  options() { return choice || ''; },
+
+  controlCreate(handle, kind) {
+    let el;
+    if (kind === 1) {
+      el = document.createElement('canvas');
+      el.width = 0;
+      el.height = 0;
+      el.className = 'picture';
+    } else {
+      el = document.createElement('button');
+      el.type = 'button';
+      el.className = 'bitbtn';
+      el.addEventListener('click', () => queueEvent(1, handle));
+    }
+    controls.set(handle, el);
+    $('client').appendChild(el);
+  },
+  controlDestroy(handle) {
+    const el = controls.get(handle);
+    if (el) el.remove();
+    controls.delete(handle);
+  },
+  controlName(handle, name) { controls.get(handle).id = name; },
+  controlBounds(handle, l, t, w, h) {
+    const el = controls.get(handle);
+    el.style.left = l + 'px';
+    el.style.top = t + 'px';
+    if (el.tagName === 'BUTTON') {
+      el.style.width = w + 'px';
+      el.style.height = h + 'px';
+    }
+  },
+  buttonCaption(handle, caption) { controls.get(handle).textContent = caption; },
+  buttonOrder(handles) {
+    const client = $('client');
+    for (const h of handles) client.appendChild(controls.get(h));
+  },
+  buttonFocus(handle) { controls.get(handle).focus({preventScroll: true}); },
+  buttonFocused(handle) { return document.activeElement === controls.get(handle); },
+  imagePut(handle, bytes, x, y, w, h, viewWidth, viewHeight) {
+    const canvas = controls.get(handle);
+    if (canvas.width !== viewWidth || canvas.height !== viewHeight) {
+      canvas.width = viewWidth;
+      canvas.height = viewHeight;
+      canvas.style.width = viewWidth + 'px';
+      canvas.style.height = viewHeight + 'px';
+    }
+    if (w <= 0 || h <= 0) return;
+    const context = canvas.getContext('2d');
+    context.putImageData(new ImageData(new Uint8ClampedArray(bytes), w, h), x, y);
+  },
+  formCaption(caption) { $('caption').textContent = caption; },
+  formClient(w, h) {
+    $('client').style.width = w + 'px';
+    $('client').style.height = h + 'px';
+    fitScale();
+  },
+  formShow(visible) {
+    $('window').hidden = !visible;
+    if (visible) {
+      state.state = 'playing';
+      $('count-tools').hidden = false;
+      fitScale();
+    }
+  },
+
+  boxOpen(kind, caption, text, buttons) {
+    const id = nextBox++;
+    const dialog = document.createElement('dialog');
+    dialog.className = 'box box-' + ['message', 'confirmation', 'error'][kind];
+    const captionId = 'box-caption-' + id;
+    dialog.setAttribute('aria-labelledby', captionId);
+    const textId = 'box-text-' + id;
+    dialog.setAttribute('aria-describedby', textId);
+    const box = {dialog, answered: false};
+    const answer = (result) => {
+      if (box.answered) return;
+      box.answered = true;
+      queueEvent(3, id, result);
+    };
+
+    const bar = document.createElement('div');
+    bar.className = 'box-titlebar';
+    const title = document.createElement('span');
+    title.className = 'box-caption';
+    title.id = captionId;
+    title.textContent = caption;
+    const close = document.createElement('button');
+    close.type = 'button';
+    close.className = 'box-close';
+    close.setAttribute('aria-label', texts.close);
+    close.innerHTML = '<span aria-hidden="true">×</span>';
+    close.tabIndex = -1;
+    close.addEventListener('click', () => answer(2));  // the close box gives mrCancel
+    bar.append(title, close);
+
+    const body = document.createElement('div');
+    body.className = 'box-body';
+    if (kind !== 0) {
+      const icon = document.createElement('span');
+      icon.className = 'box-icon';
+      icon.setAttribute('aria-hidden', 'true');
+      icon.textContent = kind === 1 ? '?' : '×';
+      body.appendChild(icon);
+    }
+    const p = document.createElement('p');
+    p.className = 'box-text';
+    p.id = textId;
+    p.textContent = text;
+    body.appendChild(p);
+
+    const row = document.createElement('div');
+    row.className = 'box-buttons';
+    const keys = new Map();
+    let escape = 2;
+    let first = null;
+    for (const line of buttons) {
+      const [label, result] = line.split('\t');
+      if (label === '') {  // the last line: what Esc answers
+        escape = Number(result);
+        continue;
+      }
+      const b = document.createElement('button');
+      b.type = 'button';
+      const m = mnemonicParts(label);
+      b.append(m.before);
+      if (m.key) {
+        const u = document.createElement('u');
+        u.textContent = m.key;
+        b.append(u, m.after);
+        keys.set(m.key.toLowerCase(), b);
+      }
+      b.addEventListener('click', () => answer(Number(result)));
+      row.appendChild(b);
+      if (!first) first = b;
+    }
+    dialog.append(bar, body, row);
+    dialog.addEventListener('keydown', (e) => {
+      if (e.key === 'Escape') {
+        e.preventDefault();
+        answer(escape);
+        return;
+      }
+      if (e.ctrlKey || e.metaKey || e.shiftKey) return;
+      const b = keys.get((e.key || '').toLowerCase());
+      if (b) {
+        e.preventDefault();
+        b.click();
+      }
+    });
+    dialog.addEventListener('cancel', (e) => {
+      e.preventDefault();
+      answer(escape);
+    });
+    // The browser may close a box on its own (a second Esc): that is Esc's answer too.
+    dialog.addEventListener('close', () => {
+      if (!box.answered) answer(escape);
+      if (boxes.has(id) && !box.closedByProgram) dialog.showModal();
+    });
+    document.body.appendChild(dialog);
+    boxes.set(id, box);
+    dialog.showModal();
+    if (first) first.focus();
+    return id;
+  },
+  boxClose(id) {
+    const box = boxes.get(id);
+    if (!box) return;
+    boxes.delete(id);
+    box.closedByProgram = true;
+    if (box.dialog.open) box.dialog.close();
+    box.dialog.remove();
+  },
+
+  ticked() { state.ticks++; },
+  noteCount(n) { state.count = n; },
+  ended(n) {
+    state.count = n;
+    for (const id of Array.from(boxes.keys())) pageSide.boxClose(id);
+    $('window').hidden = true;
+    $('count-tools').hidden = true;
+    $('ended-count').textContent = String(n);
+    $('ended').hidden = false;
+    state.state = 'ended';
+    $('play-again').focus();
+  },
+
+  download(path, name) {
+    const bytes = Module.FS.readFile(path);
+    const url = URL.createObjectURL(new Blob([bytes], {type: 'application/octet-stream'}));
+    const a = document.createElement('a');
+    a.href = url;
+    a.download = name;
+    document.body.appendChild(a);
+    a.click();
+    a.remove();
+    setTimeout(() => URL.revokeObjectURL(url), 10000);
+  },
+
+  // The record's folder in the browser's store, read and written whole (one transaction).
+  storeRecord() { return syncMount(RecordFolder, false).then(() => true, () => false); },
+  reloadRecord() { return syncMount(RecordFolder, true).then(() => true, () => false); },
+  lockRecord(wait) {
+    if (!navigator.locks) return Promise.resolve(false);
+    return new Promise((resolve) => {
+      const stop = new AbortController();
+      const timer = setTimeout(() => stop.abort(), wait);
+      navigator.locks.request('poroneka-record', {signal: stop.signal}, () => {
+        clearTimeout(timer);
+        resolve(true);
+        return new Promise((release) => { pageSide.releaseLock = release; });
+      }).catch(() => resolve(false));
+    });
+  },
+  unlockRecord() {
+    if (pageSide.releaseLock) pageSide.releaseLock();
+    pageSide.releaseLock = null;
+  },
+};
+
+function syncMount(path, populate) {
+  return new Promise((resolve, reject) => {
+    try {
+      const mount = Module.FS.lookupPath(path).node.mount;
+      mount.type.syncfs(mount, populate, (err) => (err ? reject(err) : resolve()));
+    } catch (e) {
+      reject(e);
+    }
+  });
+}
+
+// --- Files in the program's file system ---------------------------------------------------
+
+function entries(folder) {
+  try {
+    return Module.FS.readdir(folder).filter((n) => n !== '.' && n !== '..');
+  } catch (e) {
+    return [];
+  }
+}
+
+// Writes a file, taking away any other whose name differs only in case.
+function put(folder, name, bytes) {
+  for (const other of entries(folder))
+    if (other.toLowerCase() === name.toLowerCase()) Module.FS.unlink(folder + '/' + other);
+  Module.FS.writeFile(folder + '/' + name, bytes);
+}
+
+// Before the program starts: the record and the player's files from the store, the shipped
+// files where the player has none of their own.
+async function prepareFiles() {
+  const FS = Module.FS;
+  for (const f of [Folder, Folder + '/cg', RecordFolder, OwnFolder, '/import', '/export'])
+    if (!entries(f).length) try { FS.mkdir(f); } catch (e) { /* already there */ }
+  FS.mount(Module.IDBFS, {}, RecordFolder);
+  FS.mount(Module.IDBFS, {}, OwnFolder);
+  try {
+    await syncMount(RecordFolder, true);
+  } catch (e) {
+    pageSide.storageProblem = String(e && e.message || e);
+  }
+  try { await syncMount(OwnFolder, true); } catch (e) { /* reported with the record's */ }
+  const files = await shipped;
+  for (const p of Pictures) if (files['cg/' + p]) put(Folder + '/cg', p, files['cg/' + p]);
+  if (files['dat/name.dat']) put(RecordFolder, 'name.dat', files['dat/name.dat']);
+  for (const name of entries(OwnFolder + '/cg')) put(Folder + '/cg', name, FS.readFile(OwnFolder + '/cg/' + name));
+  for (const name of entries(OwnFolder + '/dat')) put(RecordFolder, name, FS.readFile(OwnFolder + '/dat/' + name));
+  // The first play starts from the shipped record.
+  if (!entries(RecordFolder).some((n) => n.toLowerCase() === 'my.dat') && files['dat/my.dat'])
+    FS.writeFile(RecordFolder + '/my.dat', files['dat/my.dat']);
+}
+
+// --- The player's own files ---------------------------------------------------------------
+
+function status(text) { $('tools-status').textContent = text; }
+
+function ownPlace(file) {
+  const path = (file.webkitRelativePath || file.name).split('/');
+  const name = path[path.length - 1];
+  if (Pictures.includes(name.toLowerCase())) return {folder: 'cg', name};
+  if (name.toLowerCase() === 'name.dat') return {folder: 'dat', name};
+  return null;
+}
+
+async function takeOwnFiles(list) {
+  await ready;
+  const FS = Module.FS;
+  const taken = [];
+  for (const file of Array.from(list)) {
+    const place = ownPlace(file);
+    if (!place) continue;
+    if (file.size > LargestOwnFileMiB * 1024 * 1024) {
+      if (state.state === 'playing') queueEvent(6, LargestOwnFileMiB, 0, file.name);
+      else status(fill(texts.tooLarge, file.name, LargestOwnFileMiB));
+      continue;
+    }
+    const bytes = new Uint8Array(await file.arrayBuffer());
+    const folder = OwnFolder + '/' + place.folder;
+    if (!entries(OwnFolder).includes(place.folder)) FS.mkdir(folder);
+    put(folder, place.name, bytes);
+    taken.push(place.folder + '/' + place.name);
+  }
+  if (!taken.length) {
+    status(texts.ownNone);
+    return;
+  }
+  try {
+    await syncMount(OwnFolder, false);
+    status(fill(texts.ownKept, taken.join(', ')));
+  } catch (e) {
+    status(fill(texts.ownFailed, String(e && e.message || e)));
+  }
+}
+
+async function useShippedFiles() {
+  await ready;
+  const FS = Module.FS;
+  for (const sub of entries(OwnFolder)) {
+    for (const name of entries(OwnFolder + '/' + sub)) FS.unlink(OwnFolder + '/' + sub + '/' + name);
+    FS.rmdir(OwnFolder + '/' + sub);
+  }
+  try {
+    await syncMount(OwnFolder, false);
+    status(texts.shippedKept);
+  } catch (e) {
+    status(fill(texts.ownFailed, String(e && e.message || e)));
+  }
+}
+
+// --- Scale ----------------------------------------------------------------------------------
+
+// The largest whole-number scale at which the window fits the page, at least 1.
+function fitScale() {
+  const win = $('window');
+  const root = document.documentElement;
+  root.style.setProperty('--scale', '1');
+  const wasHidden = win.hidden;
+  win.hidden = false;
+  const w = win.offsetWidth, h = win.offsetHeight;
+  win.hidden = wasHidden;
+  const tools = $('tools').offsetHeight + 16;
+  const scale = Math.max(1, Math.floor(Math.min(innerWidth / (w + 8), (innerHeight - tools) / (h + 8))));
+  root.style.setProperty('--scale', String(scale));
+  state.scale = scale;
+}
+
+// --- Start ----------------------------------------------------------------------------------
+
+let started = false;
+let startProgram;
+const ready = new Promise((resolve) => {
+  window.Module = {
+    page: pageSide,
+    preRun: [() => {
+      Module.addRunDependency('poroneka-choice');
+      startProgram = () => Module.removeRunDependency('poroneka-choice');
+      resolve();
+    }],
+    print: (t) => console.log(t),
+    printErr: (t) => console.error(t),
+  };
+});
+
+function start(gently) {
+  if (started) return;
+  started = true;
+  choice = (gently ? '--gentle' : '') + (seed !== null && /^\d+$/.test(seed) ? ' --seed=' + seed : '');
+  if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(() => {});
+  $('start').hidden = true;
+  ready.then(prepareFiles).then(() => startProgram());
+}
+
+function playAgain() {
+  // A new start of the program, as a new process would be: the page is loaded again.
+  sessionStorage.setItem('poroneka-again', choice && choice.includes('--gentle') ? 'gentle' : 'play');
+  location.reload();
+}
+
+function setTexts() {
+  document.documentElement.lang = japanese ? 'ja' : 'en';
+  $('warning').textContent = texts.warning;
+  $('play').textContent = texts.play;
+  $('play-gently').textContent = texts.playGently;
+  $('close').setAttribute('aria-label', texts.close);
+  $('ended-text').textContent = texts.ended;
+  $('play-again').textContent = texts.playAgain;
+  $('export').textContent = texts.exportCount;
+  $('import').textContent = texts.importCount;
+  $('own-files').textContent = texts.ownFiles;
+  $('own-folder').textContent = texts.ownFolder;
+  $('shipped-files').textContent = texts.shippedFiles;
+}
+
+function wire() {
+  $('play').addEventListener('click', () => start(false));
+  $('play-gently').addEventListener('click', () => start(true));
+  $('play-again').addEventListener('click', playAgain);
+  $('close').addEventListener('click', () => queueEvent(2, 0));
+  $('export').addEventListener('click', () => queueEvent(5));
+  $('import').addEventListener('click', () => $('import-file').click());
+  $('import-file').addEventListener('change', async (e) => {
+    const file = e.target.files[0];
+    e.target.value = '';
+    if (!file) return;
+    // Only as much as the reader would ever look at; a number after 1 MiB of blanks is refused anyway.
+    const bytes = new Uint8Array(await file.slice(0, 17 * 1024 * 1024).arrayBuffer());
+    const name = file.name.replace(/[\/\\]/g, '_') || 'my.dat';
+    Module.FS.writeFile('/import/' + name, bytes);
+    queueEvent(4, 0, 0, name);
+  });
+  $('own-files').addEventListener('click', () => $('own-files-input').click());
+  $('own-folder').addEventListener('click', () => $('own-folder-input').click());
+  for (const id of ['own-files-input', 'own-folder-input'])
+    $(id).addEventListener('change', (e) => {
+      const files = Array.from(e.target.files);
+      e.target.value = '';
+      takeOwnFiles(files);
+    });
+  $('shipped-files').addEventListener('click', useShippedFiles);
+  addEventListener('resize', fitScale);
+}
+
+function load() {
+  setTexts();
+  wire();
+  fitScale();
+  const script = document.createElement('script');
+  script.src = 'poroneka.js';
+  script.onerror = () => status(fill(texts.loading, 'poroneka.js'));
+  document.body.appendChild(script);
+  if ('serviceWorker' in navigator && location.protocol !== 'file:')
+    navigator.serviceWorker.register('sw.js').catch(() => {});
+  const again = sessionStorage.getItem('poroneka-again');
+  sessionStorage.removeItem('poroneka-again');
+  if (again) {
+    start(again === 'gentle');
+    return;
+  }
+  const gentle = matchMedia('(prefers-reduced-motion: reduce)').matches;
+  $(gentle ? 'play-gently' : 'play').focus();
+}
+
+load();

@@ -1,0 +1,132 @@
+#!/usr/bin/env python3
+"""Build steps of the web site (build/web/site), called by web/Site.cmake.
+
+  messages TS OUT         the page's table of Japanese messages from the translation file
+  chars OUT FILE...       every character the page, its buttons and its boxes can show
+  icons PNG OUTDIR        the desktop icon enlarged (whole pixels) to the sizes a browser installs
+  worker SITE TEMPLATE    the service worker with the list of the site's files and their version
+"""
+import hashlib
+import json
+import os
+import re
+import struct
+import sys
+import xml.etree.ElementTree as ET
+import zlib
+
+
+def messages(ts_path, out_path):
+    table = {}
+    for context in ET.parse(ts_path).getroot().iter('context'):
+        name = context.findtext('name')
+        for message in context.iter('message'):
+            source = message.findtext('source')
+            translation = message.find('translation')
+            if source is None or translation is None or translation.get('type') in ('unfinished', 'obsolete'):
+                continue
+            if translation.text:
+                table[name + '\u0004' + source] = translation.text
+    text = '// Made from translations/poroneka_ja.ts by web/site.py; do not edit.\n'
+    text += 'self.PORONEKA_JA = ' + json.dumps(table, ensure_ascii=False, sort_keys=True, indent=0) + ';\n'
+    write_if_changed(out_path, text.encode('utf-8'))
+
+
+def chars(out_path, files):
+    seen = set(chr(c) for c in range(0x20, 0x7f))
+    # The full-width forms a caption may use, and the ellipsis of the page's tools.
+    seen.update('…（）「」『』、。・ー～！？　')
+    for path in files:
+        with open(path, encoding='utf-8', errors='replace') as f:
+            for ch in f.read():
+                if ord(ch) > 0x7f and ch != '\ufffd' and not (0xd800 <= ord(ch) <= 0xdfff):
+                    seen.add(ch)
+    write_if_changed(out_path, ''.join(sorted(seen)).encode('utf-8'))
+
+
+def read_png(path):
+    data = open(path, 'rb').read()
+    assert data[:8] == b'\x89PNG\r\n\x1a\n'
+    pos, idat, width = 8, b'', 0
+    while pos < len(data):
+        length, kind = struct.unpack('>I4s', data[pos:pos + 8])
+        body = data[pos + 8:pos + 8 + length]
+        if kind == b'IHDR':
+            width, height, depth, colour = struct.unpack('>IIBB', body[:10])
+            assert depth == 8 and colour == 6, 'an 8-bit RGBA icon'
+        elif kind == b'IDAT':
+            idat += body
+        pos += 12 + length
+    raw = zlib.decompress(idat)
+    stride = width * 4
+    rows, prev = [], bytearray(stride)
+    for y in range(height):
+        f = raw[y * (stride + 1)]
+        line = bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for i in range(stride):
+            a = line[i - 4] if i >= 4 else 0
+            b = prev[i]
+            c = prev[i - 4] if i >= 4 else 0
+            if f == 1: line[i] = (line[i] + a) & 255
+            elif f == 2: line[i] = (line[i] + b) & 255
+            elif f == 3: line[i] = (line[i] + (a + b) // 2) & 255
+            elif f == 4:
+                p = a + b - c
+                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+                line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
+        rows.append(bytes(line))
+        prev = line
+    return width, height, rows
+
+
+def write_png(path, width, height, rows):
+    def chunk(kind, body):
+        return struct.pack('>I', len(body)) + kind + body + struct.pack('>I', zlib.crc32(kind + body) & 0xffffffff)
+    raw = b''.join(b'\x00' + r for r in rows)
+    png = (b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', struct.pack('>IIBBBBB', width, height, 8, 6, 0, 0, 0)) +
+           chunk(b'IDAT', zlib.compress(raw, 9)) + chunk(b'IEND', b''))
+    write_if_changed(path, png)
+
+
+def icons(png_path, out_dir):
+    width, height, rows = read_png(png_path)
+    os.makedirs(out_dir, exist_ok=True)
+    for size in (32, 192, 512):
+        k = size // width
+        big = []
+        for r in rows:
+            line = b''.join(r[x * 4:x * 4 + 4] * k for x in range(width))
+            big.extend([line] * k)
+        write_png(os.path.join(out_dir, 'icon-%d.png' % size), width * k, height * k, big)
+
+
+def worker(site, template):
+    files = []
+    for top, dirs, names in os.walk(site):
+        dirs.sort()
+        for name in sorted(names):
+            rel = os.path.relpath(os.path.join(top, name), site).replace(os.sep, '/')
+            if rel != 'sw.js':
+                files.append(rel)
+    digest = hashlib.sha256()
+    for rel in files:
+        digest.update(rel.encode() + b'\0')
+        with open(os.path.join(site, rel), 'rb') as f:
+            digest.update(f.read())
+    text = open(template, encoding='utf-8').read()
+    text = text.replace('@VERSION@', digest.hexdigest()[:16])
+    text = text.replace('@FILES@', json.dumps(['./'] + files, indent=2))
+    write_if_changed(os.path.join(site, 'sw.js'), text.encode('utf-8'))
+
+
+def write_if_changed(path, data):
+    if os.path.exists(path) and open(path, 'rb').read() == data:
+        return
+    with open(path, 'wb') as f:
+        f.write(data)
+
+
+if __name__ == '__main__':
+    command, args = sys.argv[1], sys.argv[2:]
+    {'messages': lambda: messages(*args), 'chars': lambda: chars(args[0], args[1:]),
+     'icons': lambda: icons(*args), 'worker': lambda: worker(*args)}[command]()
