@@ -127,7 +127,8 @@ test('the right ending, by keyboard, closes the first ten plays', async () => {
 
 test('from the eleventh play on, the right ending lets the play go on', async () => {
   const { context, page } = await h.open(browser, server);
-  await page.setInputFiles('#import-file', { name: 'my.dat', mimeType: 'application/octet-stream', buffer: Buffer.from('10\r\n') });
+  await h.play(page);
+  await h.importCount(page, '10\r\n');
   await page.waitForFunction(() => window.poroneka.count === 10);
   await page.reload();
   await page.waitForFunction(() => window.poroneka?.state === 'start');

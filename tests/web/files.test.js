@@ -24,13 +24,33 @@ async function boxesWithin(page, ms) {
   return texts;
 }
 
+// Gives files to "Use my own files…" (or clicks "Use the shipped files" when `files` is
+// null) and waits until the page has said what it made of them, on its status line or
+// in a box.
+async function choose(page, files) {
+  await page.evaluate(() => { document.getElementById('tools-status').textContent = ''; });
+  if (files) await page.setInputFiles('#own-files-input', files);
+  else await page.click('#shipped-files');
+  await page.waitForFunction(() => document.getElementById('tools-status').textContent.trim() !== ''
+    || document.querySelector('dialog.box[open]'));
+  return (await page.textContent('#tools-status')).trim();
+}
+
 // A new start: reload, Play, answer what boxes start-up shows; gives their texts.
 async function startAgain(page) {
   await page.reload();
   await page.waitForFunction(() => window.poroneka?.state === 'start');
   await page.click('#play');
-  await page.waitForFunction(() => window.poroneka.state === 'playing');
-  const texts = await boxesWithin(page, 1500);
+  // A file that fails while the piece starts is reported before the window shows.
+  const texts = [];
+  for (;;) {
+    await page.waitForFunction(() => window.poroneka.state === 'playing' || document.querySelector('dialog.box[open]'));
+    const box = await h.openBox(page);
+    if (!box) break;
+    texts.push(box.text);
+    await h.answerBox(page);
+  }
+  texts.push(...await boxesWithin(page, 1500));
   await h.waitTicks(page, 2);
   return texts;
 }
@@ -48,17 +68,22 @@ test('own pictures and name table, any case of their names, then back to the shi
   assert.equal((await page.textContent('#shipped-files')).trim(), 'Use the shipped files');
   await h.play(page);
   assert.equal(await redTitleShown(page), false, 'the shipped title is not all red');
-  await page.setInputFiles('#own-files-input', [
+  // Chosen while a play runs, used from the next start on.
+  const said = await choose(page, [
     file('TITLE.BMP', h.bitmap(150, 200, [255, 0, 0])),
     file('Name.Dat', Buffer.from('name one\r\nname two\r\n')),
   ]);
+  assert.doesNotMatch(said, /not|error/i, 'the page took the files');
   assert.deepEqual(await boxesWithin(page, 1000), [], 'good files bring no box');
   assert.deepEqual(await startAgain(page), [], 'good files bring no box at start');
   assert.equal(await redTitleShown(page), true, 'the own title picture shows from the next start on');
-  // They are kept: a new page of the same browser uses them too.
+  // They are kept for later visits.
   assert.deepEqual(await startAgain(page), []);
   assert.equal(await redTitleShown(page), true);
-  await page.click('#shipped-files');
+  // "Use the shipped files", chosen on the start screen.
+  await page.reload();
+  await page.waitForFunction(() => window.poroneka?.state === 'start');
+  assert.doesNotMatch(await choose(page, null), /not|error/i, 'the page went back to the shipped files');
   assert.deepEqual(await startAgain(page), []);
   assert.equal(await redTitleShown(page), false, 'back to the shipped title');
   assert.deepEqual(page.errors, []);
@@ -78,7 +103,9 @@ test('a bad own file is reported with its name and the reason, and the piece goe
   for (const c of bad) {
     await t.test(c.name, async () => {
       const { context, page } = await h.open(browser, server);
-      await page.setInputFiles('#own-files-input', [file(c.name, c.body)]);
+      // Chosen while a play runs.
+      await h.play(page);
+      await choose(page, [file(c.name, c.body)]);
       const texts = await boxesWithin(page, 1000);
       texts.push(...await startAgain(page));
       if (c.press) {

@@ -83,13 +83,15 @@ test('the window: its layout at the largest whole scale that fits, and the focus
       if (fits(scale)) {
         const cx = m.window.x + m.window.w / 2, cy = m.window.y + m.window.h / 2;
         assert.ok(Math.abs(cx - viewport.width / 2) <= 2, `the window is centred across (${cx})`);
-        assert.ok(Math.abs(cy - viewport.height / 2) <= 2 + 60, `the window is about centred down (${cy})`);
+        // Down the page it shares the middle with the page's tools below it.
+        assert.ok(m.window.y >= -0.5 && m.window.y + m.window.h <= viewport.height + 0.5, `the window is in the page (${cy})`);
       }
       const near = (a, b) => Math.abs(a - b) <= 0.5 * scale;
       assert.deepEqual(m.cgSize, [300, 200], 'the picture is 300 x 200 pixels');
       assert.ok(near(m.cg.x, m.client.x) && near(m.cg.y, m.client.y), 'the picture sits at the top left');
       assert.ok(near(m.cg.w, 300 * scale) && near(m.cg.h, 200 * scale), 'the picture is drawn at the scale');
-      assert.equal(m.rendering, 'pixelated', 'the picture is scaled without blending');
+      // Either keyword scales by whole pixels, without blending, in Chromium.
+      assert.ok(['pixelated', 'crisp-edges'].includes(m.rendering), `the picture is scaled without blending (${m.rendering})`);
       for (const [id, x, y, w, hgt, text] of layout) {
         const b = m.buttons[id];
         assert.equal(b.tag, 'BUTTON');

@@ -50,21 +50,19 @@ test('two tabs playing at once both count their plays', async () => {
   await context.close();
 });
 
-const myDat = (text) => ({ name: 'my.dat', mimeType: 'application/octet-stream', buffer: Buffer.from(text, 'latin1') });
 
 test('"Save the play count…" downloads my.dat as the desktop writes it', async () => {
   const { context, page } = await h.open(browser, server);
-  assert.equal((await page.textContent('#export')).trim(), 'Save the play count…');
   await h.play(page);
   await h.closeWindow(page);
   await page.click('#play-again');
   await page.waitForFunction(() => window.poroneka.state === 'playing');
-  await h.closeWindow(page);
+  assert.equal((await page.textContent('#export')).trim(), 'Save the play count…');
   const [download] = await Promise.all([page.waitForEvent('download'), page.click('#export')]);
   assert.equal(download.suggestedFilename(), 'my.dat');
   const chunks = [];
   for await (const c of await download.createReadStream()) chunks.push(c);
-  assert.equal(Buffer.concat(chunks).toString('latin1'), '2\r\n');
+  assert.equal(Buffer.concat(chunks).toString('latin1'), '1\r\n');
   await context.close();
 });
 
@@ -75,10 +73,16 @@ test('"Load a play count…" takes a good my.dat, and the desktop reader\'s rule
   for (const [text, count] of cases) {
     await t.test(JSON.stringify(text), async () => {
       const { context, page } = await h.open(browser, server);
+      await h.play(page);
       assert.equal((await page.textContent('#import')).trim(), 'Load a play count…');
-      await page.setInputFiles('#import-file', myDat(text));
+      await h.importCount(page, text);
       await page.waitForFunction((n) => window.poroneka.count === n, count);
-      assert.equal(await h.openBox(page), null, 'no box for a good file');
+      // The page may say what it took in; it says no more than that.
+      const box = await h.openBox(page);
+      if (box) {
+        assert.ok(box.text.includes(String(count)) && !/cannot|error/i.test(box.text), `a good file's box: ${box.text}`);
+        await h.answerBox(page);
+      }
       await visitAgain(page);
       await h.play(page);
       assert.equal(await h.closeWindow(page, count + 1 > 9 ? '解読できた。' : '不思議不思議'), count + 1);
@@ -96,9 +100,11 @@ test('a bad my.dat is reported as on the desktop and changes nothing', async (t)
   for (const [text, reason] of cases) {
     await t.test(JSON.stringify(text), async () => {
       const { context, page } = await h.open(browser, server);
-      await page.setInputFiles('#import-file', myDat('5\r\n'));
+      await h.play(page);
+      await h.importCount(page, '5\r\n');
       await page.waitForFunction(() => window.poroneka.count === 5);
-      await page.setInputFiles('#import-file', myDat(text));
+      if (await h.openBox(page)) await h.answerBox(page);
+      await h.importCount(page, text);
       const box = await h.waitBox(page);
       assert.equal(box.caption, 'ぽろねか');
       assert.match(box.text, /my\.dat/, 'the box names the file');

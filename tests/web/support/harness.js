@@ -121,7 +121,11 @@ async function answerBox(page, how = 'OK') {
   else if (typeof how === 'object') await page.keyboard.press(how.key);
   else await dialog.locator('.box-buttons button', { hasText: how }).click();
   await page.waitForFunction((d) => !d.isConnected || !d.open, handle);
-  await waitTicks(page, 2).catch(() => {});  // the timer may be stopped by an ending
+  // Two ticks for the program to go on, unless it opens the next box or ends first (an
+  // ending stops the timer).
+  const from = await ticks(page);
+  await page.waitForFunction((f) => window.poroneka.ticks >= f + 2 || window.poroneka.state === 'ended'
+    || document.querySelector('dialog.box[open]'), from);
 }
 
 // Waits for each box in turn, checks its text (a string, or a list of the texts it may
@@ -213,6 +217,12 @@ async function decodedAsset(page, name) {
   }, b64));
 }
 
+// Loads a play count with "Load a play count…", offered while the piece runs.
+async function importCount(page, text) {
+  assert.ok(await page.isVisible('#import'), '"Load a play count…" is offered');
+  await page.setInputFiles('#import-file', { name: 'my.dat', mimeType: 'application/octet-stream', buffer: Buffer.from(text, 'latin1') });
+}
+
 // The end screen's count, once it shows.
 async function endedCount(page) {
   await page.waitForSelector('#ended', { state: 'visible', timeout: 10000 });
@@ -250,6 +260,6 @@ function bitmap(width, height, [r, g, b]) {
 
 module.exports = {
   serve, launch, open, state, ticks, waitTicks, play, openBox, waitBox, answerBox, expectBoxes,
-  press, pressKey, watchFrames, frames, pixels, decodedAsset, endedCount, closeWindow, bitmap,
+  press, pressKey, importCount, watchFrames, frames, pixels, decodedAsset, endedCount, closeWindow, bitmap,
   site, assets,
 };
