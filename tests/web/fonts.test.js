@@ -50,7 +50,6 @@ test('Japanese captions use the shipped face where the system has no Japanese fo
     s.textContent = '求める';
     document.body.append(s);
   });
-  await h.play(page);
   await page.evaluate(() => document.fonts.ready);
   const cdp = await context.newCDPSession(page);
   await cdp.send('DOM.enable');
@@ -59,20 +58,25 @@ test('Japanese captions use the shipped face where the system has no Japanese fo
   assert.ok(system.every((f) => !f.isCustomFont && !/ipa|gothic|noto|cjk|takao|vl/i.test(f.familyName)),
     `the system has no Japanese font here: ${JSON.stringify(system)}`);
 
+  // Kana, kanji, Japanese punctuation and full-width forms.
+  const japanese = (text) => [...text].filter((ch) => /[\u3000-\u30ff\u3400-\u9fff\uff00-\uffef]/u.test(ch)).length;
   const shipped = async (selector, japanese) => {
     const fonts = await fontsOf(page, cdp, selector);
     const byShipped = fonts.filter((f) => f.isCustomFont).reduce((n, f) => n + f.glyphCount, 0);
     assert.ok(byShipped >= japanese, `${selector}: ${japanese} Japanese glyphs, ${byShipped} drawn by a shipped face: ${JSON.stringify(fonts)}`);
   };
+  // The start screen in Japanese, then the window.
+  for (const id of ['warning', 'play', 'play-gently']) await shipped('#' + id, japanese(await page.textContent('#' + id)));
+  await h.play(page);
+  await page.evaluate(() => document.fonts.ready);
   for (const id of ['BitBtn1', 'BitBtn2', 'BitBtn3', 'BitBtn4']) await shipped('#' + id, 3);
-  const caption = await page.textContent('#caption');
-  await shipped('#caption', [...caption].filter((ch) => ch.codePointAt(0) > 0x7f).length);
+  await shipped('#caption', japanese(await page.textContent('#caption')));
   await page.click('#close');
   await h.waitBox(page);
   await shipped('dialog.box[open] .box-text', '不思議不思議'.length);
   await shipped('dialog.box[open] .box-caption', 'ぽろねか'.length);
   await h.answerBox(page);
   await h.endedCount(page);
-  await shipped('#play-again', [...(await page.textContent('#play-again')).trim()].length);
+  await shipped('#play-again', japanese(await page.textContent('#play-again')));
   await context.close();
 });
