@@ -28,11 +28,13 @@ PLAY_PACKAGES=(g++ cmake make qt6-base-dev qt6-wayland libgl-dev fonts-ipafont-g
 TEST_PACKAGES=("${PLAY_PACKAGES[@]}" googletest libgtest-dev libgmock-dev libbenchmark-dev
                libx11-dev xvfb xauth x11-utils clang-14 libclang-rt-14-dev
                desktop-file-utils appstream dpkg-dev lintian weston util-linux)
-# The tests in a real browser: the web build (Debian's emscripten, whose optimizer needs
-# Debian's acorn), Debian's Chromium driven by playwright-core from the npm registry
-# (pinned in tests/web/package-lock.json), DejaVu for the test of a system with Latin
-# fonts only, python3 for a plain static server.
-WEB_TEST_PACKAGES=(emscripten node-acorn chromium fonts-dejavu-core python3)
+# The browser build: Debian's emscripten (its optimizer needs node-acorn), the Japanese face
+# the page ships a part of, and pyftsubset (fonttools) that cuts that part out.
+WEB_PACKAGES=(emscripten node-acorn cmake make python3 fonts-ipafont-gothic fonttools)
+# The tests in a real browser: the browser build, Debian's Chromium driven by
+# playwright-core from the npm registry (pinned in tests/web/package-lock.json), and
+# DejaVu for the test of a system with Latin fonts only.
+WEB_TEST_PACKAGES=("${WEB_PACKAGES[@]}" chromium fonts-dejavu-core)
 # node and npm: the machine's own where it has them (playwright-core needs node 20 or
 # later); Debian's otherwise.
 if ! command -v node >/dev/null 2>&1 || ! command -v npm >/dev/null 2>&1; then

@@ -183,6 +183,77 @@
     </message>
 </context>
 <context>
+    <name>Page</name>
+    <message>
+        <source>Photosensitivity warning: the picture flashes between pictures and black or white frames many times a second (about 32 full flashes a second). Do not play if flashing light can harm you. “Play gently” plays without the black and white frames.</source>
+        <translation>光過敏性についての注意: 画面は 1 秒間に何度も (1 秒に約 32 回) 絵と黒または白の画面とが入れ替わって点滅します。点滅する光で体調を崩すおそれのある方は遊ばないでください。「やさしく遊ぶ」では黒と白の画面なしで遊べます。</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>遊ぶ</translation>
+    </message>
+    <message>
+        <source>Play gently</source>
+        <translation>やさしく遊ぶ</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>The play has ended. Plays so far:</source>
+        <translation>プレイが終わりました。これまでのプレイ回数:</translation>
+    </message>
+    <message>
+        <source>Play again</source>
+        <translation>もう一度遊ぶ</translation>
+    </message>
+    <message>
+        <source>Save the play count…</source>
+        <translation>プレイ回数を保存…</translation>
+    </message>
+    <message>
+        <source>Load a play count…</source>
+        <translation>プレイ回数を読み込む…</translation>
+    </message>
+    <message>
+        <source>Use my own files…</source>
+        <translation>自分のファイルを使う…</translation>
+    </message>
+    <message>
+        <source>Use my own folder…</source>
+        <translation>自分のフォルダーを使う…</translation>
+    </message>
+    <message>
+        <source>Use the shipped files</source>
+        <translation>付属のファイルを使う</translation>
+    </message>
+    <message>
+        <source>Your files are kept (%1). They are used from the next start.</source>
+        <translation>ファイルを保存しました (%1)。次に始めるときから使われます。</translation>
+    </message>
+    <message>
+        <source>None of these files is one of the piece’s: cg/title.bmp, cg/a1.bmp … cg/b5.bmp, dat/name.dat.</source>
+        <translation>どのファイルもこの作品のファイルではありません: cg/title.bmp、cg/a1.bmp … cg/b5.bmp、dat/name.dat。</translation>
+    </message>
+    <message>
+        <source>Your files could not be kept: %1</source>
+        <translation>ファイルを保存できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>The shipped files are used from the next start.</source>
+        <translation>次に始めるときから付属のファイルが使われます。</translation>
+    </message>
+    <message>
+        <source>“%1” was not taken: it is larger than %2 MiB, more than a file of this program can be.</source>
+        <translation>「%1」は使いません: %2 MiB を超えていて、このプログラムのファイルとしては大きすぎます。</translation>
+    </message>
+    <message>
+        <source>The piece could not be loaded: %1</source>
+        <translation>作品を読み込めませんでした: %1</translation>
+    </message>
+</context>
+<context>
     <name>Startup</name>
     <message>
         <source>no display to open the window on</source>
@@ -191,6 +262,21 @@
     <message>
         <source>cannot open the window</source>
         <translation>ウィンドウを開けません</translation>
+    </message>
+</context>
+<context>
+    <name>Storage</name>
+    <message>
+        <source>The play count is now %1.</source>
+        <translation>プレイ回数は %1 になりました。</translation>
+    </message>
+    <message>
+        <source>The play count cannot be kept: this browser does not let the page store it (a private window, or its storage is full). The piece plays, but its plays are not counted.</source>
+        <translation>プレイ回数を保存できません: このブラウザーはこのページにデータの保存を許していません (プライベートウィンドウか、保存領域がいっぱいです)。遊ぶことはできますが、プレイ回数は数えられません。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not taken: it is larger than %2 MiB, more than a file of this program can be.</source>
+        <translation>&quot;%1&quot; は使いません: %2 MiB を超えていて、このプログラムのファイルとしては大きすぎます。</translation>
     </message>
 </context>
 <context>
@@ -306,6 +392,10 @@
     <message>
         <source>it is larger than 16 MiB, more than a data file of this program holds</source>
         <translation>16 MiB を超えており、このプログラムのデータファイルとしては大きすぎます</translation>
+    </message>
+    <message>
+        <source>the browser did not keep it in its storage</source>
+        <translation>ブラウザーの保存領域に保存されませんでした</translation>
     </message>
 </context>
 </TS>

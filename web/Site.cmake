@@ -53,7 +53,7 @@ if(NOT EXISTS ${IPA_FONT})
   message(FATAL_ERROR "The page ships a part of IPAPGothic: install fonts-ipafont-gothic")
 endif()
 
-set(PAGE_FILES index.html style.css page.js manifest.webmanifest)
+set(PAGE_FILES index.html style.css texts.js page.js manifest.webmanifest)
 set(STAGED)
 foreach(f ${PAGE_FILES})
   add_custom_command(OUTPUT ${SITE}/${f} COMMAND ${CMAKE_COMMAND} -E copy ${WEB}/${f} ${SITE}/${f}

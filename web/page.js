@@ -4,39 +4,6 @@
 // (presses, a box's answer, the tools) and the program's loop takes it.
 'use strict';
 
-// The page's texts, in Japanese when the browser's first preferred language is. The
-// translations come from translations/poroneka_ja.ts (context "Page"), like the program's.
-const japanese = ((navigator.languages && navigator.languages[0]) || navigator.language || '')
-  .toLowerCase().startsWith('ja');
-function qsTranslate(context, text) {
-  if (!japanese || !self.PORONEKA_JA) return text;
-  const t = self.PORONEKA_JA[context + '\u0004' + text];
-  return t === undefined ? text : t;
-}
-
-const texts = {
-  warning: qsTranslate('Page', 'Photosensitivity warning: the picture flashes between pictures and black or white frames many times a second (about 32 full flashes a second). Do not play if flashing light can harm you. “Play gently” plays without the black and white frames.'),
-  play: qsTranslate('Page', 'Play'),
-  playGently: qsTranslate('Page', 'Play gently'),
-  close: qsTranslate('Page', 'Close'),
-  ended: qsTranslate('Page', 'The play has ended. Plays so far:'),
-  playAgain: qsTranslate('Page', 'Play again'),
-  exportCount: qsTranslate('Page', 'Save the play count…'),
-  importCount: qsTranslate('Page', 'Load a play count…'),
-  ownFiles: qsTranslate('Page', 'Use my own files…'),
-  ownFolder: qsTranslate('Page', 'Use my own folder…'),
-  shippedFiles: qsTranslate('Page', 'Use the shipped files'),
-  ownKept: qsTranslate('Page', 'Your files are kept (%1). They are used from the next start.'),
-  ownNone: qsTranslate('Page', 'None of these files is one of the piece’s: cg/title.bmp, cg/a1.bmp … cg/b5.bmp, dat/name.dat.'),
-  ownFailed: qsTranslate('Page', 'Your files could not be kept: %1'),
-  shippedKept: qsTranslate('Page', 'The shipped files are used from the next start.'),
-  tooLarge: qsTranslate('Page', '“%1” was not taken: it is larger than %2 MiB, more than a file of this program can be.'),
-  loading: qsTranslate('Page', 'The piece could not be loaded: %1'),
-};
-function fill(text, ...args) {
-  return text.replace(/%([1-9])/g, (m, n) => (args[n - 1] === undefined ? m : String(args[n - 1])));
-}
-
 const $ = (id) => document.getElementById(id);
 
 // For tests: what the page has delivered and where it stands.
@@ -347,18 +314,28 @@ function put(folder, name, bytes) {
 
 // Before the program starts: the record and the player's files from the store, the shipped
 // files where the player has none of their own.
-async function prepareFiles() {
+// The folders and the stores, as soon as the program is loaded: the player's own files can be
+// chosen before a play, during one and after it.
+let mounted = null;
+function mountStores() {
   const FS = Module.FS;
   for (const f of [Folder, Folder + '/cg', RecordFolder, OwnFolder, '/import', '/export'])
-    if (!entries(f).length) try { FS.mkdir(f); } catch (e) { /* already there */ }
+    try { FS.mkdir(f); } catch (e) { /* already there */ }
   FS.mount(Module.IDBFS, {}, RecordFolder);
   FS.mount(Module.IDBFS, {}, OwnFolder);
+  mounted = syncMount(OwnFolder, true).catch(() => { /* reported with the record's */ });
+  return mounted;
+}
+
+async function prepareFiles() {
+  const FS = Module.FS;
+  await mounted;
+  // Read at the start, so a count another page saved since this one was loaded is taken up.
   try {
     await syncMount(RecordFolder, true);
   } catch (e) {
     pageSide.storageProblem = String(e && e.message || e);
   }
-  try { await syncMount(OwnFolder, true); } catch (e) { /* reported with the record's */ }
   const files = await shipped;
   for (const p of Pictures) if (files['cg/' + p]) put(Folder + '/cg', p, files['cg/' + p]);
   if (files['dat/name.dat']) put(RecordFolder, 'name.dat', files['dat/name.dat']);
@@ -383,6 +360,7 @@ function ownPlace(file) {
 
 async function takeOwnFiles(list) {
   await ready;
+  await mounted;
   const FS = Module.FS;
   const taken = [];
   for (const file of Array.from(list)) {
@@ -413,6 +391,7 @@ async function takeOwnFiles(list) {
 
 async function useShippedFiles() {
   await ready;
+  await mounted;
   const FS = Module.FS;
   for (const sub of entries(OwnFolder)) {
     for (const name of entries(OwnFolder + '/' + sub)) FS.unlink(OwnFolder + '/' + sub + '/' + name);
@@ -453,6 +432,7 @@ const ready = new Promise((resolve) => {
     preRun: [() => {
       Module.addRunDependency('poroneka-choice');
       startProgram = () => Module.removeRunDependency('poroneka-choice');
+      mountStores();
       resolve();
     }],
     print: (t) => console.log(t),

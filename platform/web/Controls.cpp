@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/BitmapData.h"
 #include "platform/Controls.h"
 #include "platform/Forms.h"
 #include "platform/web/FormImpl.h"
@@ -55,14 +56,17 @@ void present(TImage& image) {
     static std::vector<uint8_t> rgba;
     rgba.resize(size_t(area.Width()) * size_t(area.Height()) * 4);
     uint8_t* out = rgba.data();
-    for (int y = area.Top; y < area.Bottom; ++y)
+    const BitmapData& pixels = bitmap.Data();
+    for (int y = area.Top; y < area.Bottom; ++y) {
+        const uint32_t* row = pixels.Row(y);
         for (int x = area.Left; x < area.Right; ++x) {
-            const TColor c = bitmap.Pixel(x, y);
-            *out++ = GetRValue(c);
-            *out++ = GetGValue(c);
-            *out++ = GetBValue(c);
+            const uint32_t c = row[x];  // 0xFFRRGGBB
+            *out++ = uint8_t(c >> 16);
+            *out++ = uint8_t(c >> 8);
+            *out++ = uint8_t(c);
             *out++ = 255;
         }
+    }
     pn_image_put(impl.handle, rgba.data(), area.Left, area.Top, area.Width(), area.Height(), width, height);
 }
 }  // namespace

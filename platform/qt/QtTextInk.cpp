@@ -1,0 +1,85 @@
+// How Qt inks a text run: the designed face first, then the Japanese faces of this machine,
+// unsmoothed, so every pixel of the cell is either ink or paper.
+#include "platform/qt/QtTextInk.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <QString>
+#include <QStringList>
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// The face asked for first, then the Japanese faces a Linux desktop is likely to have,
+// so Japanese text never comes out as empty boxes.
+QFont makeFont(const TFont& f) {
+    QFont font;
+    font.setFamilies({QString::fromStdString(f.Name), QStringLiteral("IPAPGothic"), QStringLiteral("IPAGothic"),
+                      QStringLiteral("Noto Sans CJK JP"), QStringLiteral("TakaoPGothic"),
+                      QStringLiteral("VL PGothic"), QStringLiteral("Droid Sans Japanese")});
+    // A pixel size Qt can lay out without overflowing its fixed-point text metrics.
+    font.setPixelSize(std::clamp(f.PixelHeight(), 1, 2048));
+    font.setBold(f.Style & fsBold);
+    font.setItalic(f.Style & fsItalic);
+    font.setUnderline(f.Style & fsUnderline);
+    font.setStrikeOut(f.Style & fsStrikeOut);
+    font.setKerning(false);
+    // Crisp unsmoothed glyphs, as the piece's bitmap text looked on the desktop it was made for.
+    font.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::PreferMatch));
+    return font;
+}
+
+// A QFont keeps what it resolved (faces, fallbacks), so the few fonts a screen alternates
+// between are made once.
+QFont qtFont(const TFont& f) {
+    struct Entry {
+        std::string name;
+        int pixels;
+        TFontStyles style;
+        QFont font;
+    };
+    // Never destroyed, so no font is torn down after the application object at exit.
+    static auto* cache = new std::vector<Entry>;
+    const int pixels = f.PixelHeight();
+    for (const Entry& e : *cache)
+        if (e.pixels == pixels && e.style == f.Style && e.name == f.Name) return e.font;
+    if (cache->size() >= 16) cache->erase(cache->begin());
+    cache->push_back({f.Name, pixels, f.Style, makeFont(f)});
+    return cache->back().font;
+}
+
+}  // namespace
+
+TextInk QtTextInk(const TFont& f, const std::string& text) {
+    const QFont font = qtFont(f);
+    const QFontMetrics metrics(font);
+    const QString s = QString::fromUtf8(text.data(), qsizetype(text.size()));
+    TextInk result;
+    result.width = std::max(metrics.horizontalAdvance(s), 0);
+    result.height = std::max(metrics.height(), 0);
+    const int64_t pixels = int64_t(result.width) * result.height;
+    if (pixels <= 0 || pixels > MaxTextInkPixels) return result;
+
+    // Black on white, clipped to the cell; whatever is darker than half is ink.
+    QImage cell(result.width, result.height, QImage::Format_RGB32);
+    if (cell.isNull()) return result;
+    cell.fill(Qt::white);
+    {
+        QPainter painter(&cell);
+        painter.setRenderHint(QPainter::TextAntialiasing, false);
+        painter.setClipRect(QRect(0, 0, result.width, result.height));
+        painter.setFont(font);
+        painter.setPen(QColor(Qt::black));
+        painter.drawText(QPoint(0, metrics.ascent()), s);
+    }
+    result.ink.resize(size_t(pixels));
+    for (int y = 0; y < result.height; ++y) {
+        const QRgb* row = reinterpret_cast<const QRgb*>(cell.constScanLine(y));
+        uint8_t* out = result.ink.data() + size_t(y) * size_t(result.width);
+        for (int x = 0; x < result.width; ++x) out[x] = qGray(row[x]) < 128 ? 1 : 0;
+    }
+    return result;
+}
