@@ -50,7 +50,14 @@ test('Japanese captions use the shipped face where the system has no Japanese fo
     s.textContent = '求める';
     document.body.append(s);
   });
-  await page.evaluate(() => document.fonts.ready);
+  // The faces the page declares, loaded (the browser loads a face when some text first
+  // needs it, and may lay out that text before the load has finished).
+  const loadFaces = () => page.evaluate(async () => {
+    await document.fonts.ready;
+    await Promise.all([...document.fonts].map((f) => f.load().catch(() => {})));
+    await new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));
+  });
+  await loadFaces();
   const cdp = await context.newCDPSession(page);
   await cdp.send('DOM.enable');
   await cdp.send('CSS.enable');
@@ -60,15 +67,17 @@ test('Japanese captions use the shipped face where the system has no Japanese fo
 
   // Kana, kanji, Japanese punctuation and full-width forms.
   const japanese = (text) => [...text].filter((ch) => /[\u3000-\u30ff\u3400-\u9fff\uff00-\uffef]/u.test(ch)).length;
+  // Every text is looked at; the faults are listed together at the end.
+  const faults = [];
   const shipped = async (selector, japanese) => {
     const fonts = await fontsOf(page, cdp, selector);
     const byShipped = fonts.filter((f) => f.isCustomFont).reduce((n, f) => n + f.glyphCount, 0);
-    assert.ok(byShipped >= japanese, `${selector}: ${japanese} Japanese glyphs, ${byShipped} drawn by a shipped face: ${JSON.stringify(fonts)}`);
+    if (byShipped < japanese) faults.push(`${selector}: ${japanese} Japanese glyphs, ${byShipped} drawn by a shipped face: ${JSON.stringify(fonts)}`);
   };
   // The start screen in Japanese, then the window.
   for (const id of ['warning', 'play', 'play-gently']) await shipped('#' + id, japanese(await page.textContent('#' + id)));
   await h.play(page);
-  await page.evaluate(() => document.fonts.ready);
+  await loadFaces();
   for (const id of ['BitBtn1', 'BitBtn2', 'BitBtn3', 'BitBtn4']) await shipped('#' + id, 3);
   await shipped('#caption', japanese(await page.textContent('#caption')));
   await page.click('#close');
@@ -79,4 +88,5 @@ test('Japanese captions use the shipped face where the system has no Japanese fo
   await h.endedCount(page);
   await shipped('#play-again', japanese(await page.textContent('#play-again')));
   await context.close();
+  assert.deepEqual(faults, [], 'Japanese shown as missing glyphs');
 });
