@@ -162,8 +162,11 @@ async function pressKey(page, id, times = 1, key = 'Space') {
   }
 }
 
-// Watches the screen picture from inside the page: for every tick seen, the share of
-// pure white and of pure black pixels, and a few probe pixels. Read with frames(page).
+// Watches the screen picture from inside the page: for every frame drawn, the share of
+// pure white and of pure black pixels, and the pixels at the middle of each half. A frame
+// is what a task of the page leaves on the canvas after drawing on it, so a tick that
+// draws in several steps is one frame, as the browser shows it; a page that draws by other means than a 2D context
+// is sampled on every new tick instead. Read with frames(page).
 async function watchFrames(page) {
   await page.evaluate(() => {
     const cg = document.getElementById('cg');
@@ -171,11 +174,7 @@ async function watchFrames(page) {
     copy.width = 300; copy.height = 200;
     const c = copy.getContext('2d', { willReadFrequently: true });
     window.__frames = [];
-    let last = -1;
-    window.__frameWatch = setInterval(() => {
-      const t = window.poroneka.ticks;
-      if (t === last) return;
-      last = t;
+    const sample = () => {
       c.clearRect(0, 0, 300, 200);
       c.drawImage(cg, 0, 0);
       const d = new Uint32Array(c.getImageData(0, 0, 300, 200).data.buffer);
@@ -183,8 +182,33 @@ async function watchFrames(page) {
       for (let i = 0; i < d.length; i++) {
         if (d[i] === 0xffffffff) white++; else if (d[i] === 0xff000000) black++;
       }
-      window.__frames.push({ tick: t, white: white / d.length, black: black / d.length,
+      window.__frames.push({ tick: window.poroneka.ticks, white: white / d.length, black: black / d.length,
         left: d[100 * 300 + 75], right: d[100 * 300 + 225] });
+    };
+    if (!window.__drawHook) {
+      window.__drawHook = { pending: false, seen: false };
+      const proto = CanvasRenderingContext2D.prototype;
+      for (const name of ['putImageData', 'drawImage', 'fillRect']) {
+        const original = proto[name];
+        proto[name] = function (...args) {
+          const r = original.apply(this, args);
+          const hook = window.__drawHook;
+          if (this.canvas === document.getElementById('cg') && hook.watching) {
+            hook.seen = true;
+            if (!hook.pending) { hook.pending = true; queueMicrotask(() => { hook.pending = false; hook.sample(); }); }
+          }
+          return r;
+        };
+      }
+    }
+    window.__drawHook.sample = sample;
+    window.__drawHook.watching = true;
+    let last = window.poroneka.ticks;
+    clearInterval(window.__frameWatch);
+    window.__frameWatch = setInterval(() => {
+      if (window.__drawHook.seen || window.poroneka.ticks === last) return;
+      last = window.poroneka.ticks;
+      sample();
     }, 2);
   });
 }
