@@ -42,11 +42,52 @@ test('two tabs playing at once both count their plays', async () => {
   assert.equal(await h.closeWindow(a), 1);
   // b read 0 at its start; closing, it reads the record again and adds its play.
   assert.equal(await h.closeWindow(b), 2);
+  // Both close at the same moment: each play is counted once.
+  for (const p of [a, b]) {
+    await p.click('#play-again');
+    await p.waitForFunction(() => window.poroneka?.state === 'playing');
+  }
+  await Promise.all([a.click('#close'), b.click('#close')]);
+  await Promise.all([a, b].map((p) => h.expectBoxes(p, ['不思議不思議'])));
+  const counts = await Promise.all([h.endedCount(a), h.endedCount(b)]);
+  assert.deepEqual(counts.sort(), [3, 4]);
   const c = await context.newPage();
   await c.goto(server.url);
   await c.waitForFunction(() => window.poroneka?.state === 'start');
   await h.play(c);
-  assert.equal(await c.evaluate(() => window.poroneka.count), 2);
+  assert.equal(await c.evaluate(() => window.poroneka.count), 4);
+  await context.close();
+});
+
+test('with the browser\'s storage refused, the piece still plays and says the count cannot be kept', async () => {
+  const context = await browser.newContext({ locale: 'en-US' });
+  // As in a private window whose storage is switched off: every database open fails.
+  await context.addInitScript(() => {
+    IDBFactory.prototype.open = function () { throw new DOMException('The user denied permission to access the database.', 'SecurityError'); };
+  });
+  const { page } = await h.open(browser, server, { context });
+  await page.click('#play');
+  const texts = [];
+  const answerAll = async () => {
+    for (let i = 0; i < 20; i++) {
+      const box = await page.waitForSelector('dialog.box[open]', { timeout: 1500 }).then(() => h.openBox(page), () => null);
+      if (!box) return;
+      texts.push(box.text);
+      await h.answerBox(page);
+    }
+  };
+  await answerAll();
+  await page.waitForFunction(() => window.poroneka.state === 'playing');
+  await h.waitTicks(page, 10);
+  await h.press(page, 'BitBtn1');
+  await page.click('#close');
+  await answerAll();
+  assert.ok(texts.includes('不思議不思議'), `the closing line: ${JSON.stringify(texts)}`);
+  const reports = texts.filter((t) => t !== '不思議不思議');
+  assert.ok(reports.length >= 1, 'a box says the count cannot be kept');
+  assert.ok(reports.every((t) => /count|record|stor|save|my\.dat/i.test(t)), `the reports: ${JSON.stringify(reports)}`);
+  await page.waitForSelector('#ended', { state: 'visible' });
+  assert.deepEqual(page.errors, []);
   await context.close();
 });
 

@@ -23,6 +23,9 @@ test('a press brings one white frame; before it the blank frames are black', asy
   assert.equal(before.filter(isWhite).length, 0, 'no white frame before a press');
   assert.ok(before.filter(isBlack).length >= before.length / 4, 'blank frames are black before a press');
   assert.ok(before.filter((f) => !isBlack(f) && !isWhite(f)).length >= before.length / 4, 'pictures between them');
+  // The pictures are the title picture in both halves, as the browser itself decodes it.
+  const title = (await h.decodedAsset(page, 'cg/title.bmp'))[100 * 150 + 75];
+  assert.ok(before.some((f) => f.left === title && f.right === title), 'the title picture shows in both halves');
 
   await page.click('#BitBtn1');
   await h.waitTicks(page, 6);
