@@ -3,6 +3,9 @@
 'use strict';
 const { test, before, after } = require('node:test');
 const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
 const h = require('./support/harness');
 
 let browser;
@@ -29,17 +32,20 @@ test('the manifest makes the page installable', async () => {
   await server.close();
 });
 
+// Waits until the page's service worker has installed and is in charge.
+const workerReady = (page) => page.evaluate(async () => {
+  if (!('serviceWorker' in navigator)) throw new Error('no service worker support');
+  for (let i = 0; i < 40 && (await navigator.serviceWorker.getRegistrations()).length === 0; i++) {
+    await new Promise((r) => setTimeout(r, 50));
+  }
+  if ((await navigator.serviceWorker.getRegistrations()).length === 0) throw new Error('the page registers no service worker');
+  await navigator.serviceWorker.ready;
+});
+
 test('after one visit the piece loads and plays offline', async () => {
   const server = await h.serve();
   const { context, page } = await h.open(browser, server);
-  await page.evaluate(async () => {
-    if (!('serviceWorker' in navigator)) throw new Error('no service worker support');
-    const ready = navigator.serviceWorker.ready;
-    const regs = await navigator.serviceWorker.getRegistrations();
-    if (regs.length === 0) await new Promise((r) => setTimeout(r, 2000));
-    if ((await navigator.serviceWorker.getRegistrations()).length === 0) throw new Error('the page registers no service worker');
-    await ready;
-  });
+  await workerReady(page);
   await h.play(page);
   await h.waitTicks(page, 10);
   const visited = new Set(server.requests);
@@ -58,4 +64,37 @@ test('after one visit the piece loads and plays offline', async () => {
   assert.equal(await h.closeWindow(page), 1, 'the count is kept offline');
   assert.deepEqual(page.errors, []);
   await context.close();
+});
+
+test('a new version of the site replaces the kept one on a later visit', async () => {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'poroneka-site-'));
+  fs.cpSync(h.site, dir, { recursive: true });
+  const server = await h.serve(dir);
+  const { context, page } = await h.open(browser, server);
+  await workerReady(page);
+  // The new version: another title picture, and the worker that comes with a new build.
+  fs.writeFileSync(path.join(dir, 'cg', 'title.bmp'), h.bitmap(150, 200, [255, 0, 0]));
+  fs.appendFileSync(path.join(dir, 'sw.js'), '\n// the next version\n');
+  const RED = 0xff0000ff;
+  let shown = false;
+  for (let visit = 0; visit < 3 && !shown; visit++) {
+    await page.reload();
+    await page.waitForFunction(() => window.poroneka?.state === 'start');
+    await workerReady(page);
+    // The browser looks for a new worker on every visit; here the test waits for that look,
+    // and for a new worker it finds, to finish.
+    await page.evaluate(async () => {
+      const reg = await navigator.serviceWorker.getRegistration();
+      await reg.update().catch(() => {});
+      for (let i = 0; i < 200 && (reg.installing || reg.waiting); i++) await new Promise((r) => setTimeout(r, 50));
+    });
+    await h.play(page);
+    await h.watchFrames(page);
+    await h.waitTicks(page, 20);
+    shown = (await h.frames(page)).some((f) => f.left === RED && f.right === RED);
+  }
+  assert.ok(shown, 'the new title picture shows within three visits');
+  await context.close();
+  await server.close();
+  fs.rmSync(dir, { recursive: true, force: true });
 });
