@@ -75,10 +75,12 @@ test('Japanese captions use the shipped face where the system has no Japanese fo
     if (byShipped < japanese) faults.push(`${selector}: ${japanese} Japanese glyphs, ${byShipped} drawn by a shipped face: ${JSON.stringify(fonts)}`);
   };
   // The start screen in Japanese, then the window.
-  for (const id of ['warning', 'play', 'play-gently']) await shipped('#' + id, japanese(await page.textContent('#' + id)));
+  const onPage = ['warning', 'play', 'play-gently', 'own-files', 'own-folder', 'shipped-files'];
+  for (const id of onPage) await shipped('#' + id, japanese(await page.textContent('#' + id)));
   await h.play(page);
   await loadFaces();
   for (const id of ['BitBtn1', 'BitBtn2', 'BitBtn3', 'BitBtn4']) await shipped('#' + id, 3);
+  for (const id of ['export', 'import']) await shipped('#' + id, japanese(await page.textContent('#' + id)));
   await shipped('#caption', japanese(await page.textContent('#caption')));
   await page.click('#close');
   await h.waitBox(page);
