@@ -9,10 +9,10 @@ let server, browser;
 before(async () => { server = await h.serve(); browser = await h.launch(); });
 after(async () => { await browser?.close(); await server?.close(); });
 
-test('the start screen speaks the browser language and nothing moves before a choice', async (t) => {
+test('the page speaks the browser language, and nothing moves before a choice', async (t) => {
   const cases = [
-    { locale: 'en-US', play: 'Play', gently: 'Play gently', close: 'Close' },
-    { locale: 'ja-JP', play: '遊ぶ', gently: 'やさしく遊ぶ', close: '閉じる' },
+    { locale: 'en-US', play: 'Play', gently: 'Play gently', close: 'Close', again: 'Play again' },
+    { locale: 'ja-JP', play: '遊ぶ', gently: 'やさしく遊ぶ', close: '閉じる', again: 'もう一度遊ぶ' },
   ];
   for (const c of cases) {
     await t.test(c.locale, async () => {
@@ -28,6 +28,15 @@ test('the start screen speaks the browser language and nothing moves before a ch
       assert.equal(await h.ticks(page), 0);
       assert.equal(await h.state(page), 'start');
       assert.equal(await page.isVisible('#cg'), false, 'no picture before the choice');
+      // The close box of a box and the end screen speak the same language.
+      await h.play(page);
+      await page.click('#close');
+      await h.waitBox(page);
+      assert.equal(await page.getAttribute('dialog.box[open] button.box-close', 'aria-label'), c.close);
+      await h.answerBox(page);
+      await h.endedCount(page);
+      assert.equal((await page.textContent('#play-again')).trim(), c.again);
+      assert.equal(await page.evaluate(() => document.activeElement?.id), 'play-again', '"Play again" has the focus');
       await context.close();
     });
   }
