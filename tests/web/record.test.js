@@ -134,13 +134,14 @@ test('"Load a play count…" takes a good my.dat, and the desktop reader\'s rule
 
 test('a bad my.dat is reported as on the desktop and changes nothing', async (t) => {
   const cases = [
-    ['12abc\r\n', /does not hold a valid number/],
+    ['12abc\r\n', /^Cannot read "my\.dat": it does not hold a valid number \(I\/O error \d+\)\.$/],
     ['99999999999\r\n', /does not hold a valid number/],
     ['\x82\xa0\r\n', /does not hold a valid number/],
+    ['12abc\r\n', /^"my\.dat" を読めません: 正しい数値が入っていません \(I\/O error \d+\)。$/, 'ja-JP'],
   ];
-  for (const [text, reason] of cases) {
-    await t.test(JSON.stringify(text), async () => {
-      const { context, page } = await h.open(browser, server);
+  for (const [text, reason, locale = 'en-US'] of cases) {
+    await t.test(`${JSON.stringify(text)} ${locale}`, async () => {
+      const { context, page } = await h.open(browser, server, { locale });
       await h.play(page);
       await h.importCount(page, '5\r\n');
       await page.waitForFunction(() => window.poroneka.count === 5);
