@@ -25,10 +25,20 @@ ensure_packages() {
 PLAY_PACKAGES=(g++ cmake make qt6-base-dev qt6-wayland libgl-dev libxcb1-dev fonts-ipafont-gothic
                qt6-tools-dev qt6-l10n-tools qt6-translations-l10n gzip)
 # The desktop files' validators, the Debian package's tools (CPack, dpkg-shlibdeps,
-# lintian), a headless Wayland compositor, setpriv (util-linux) for playing as nobody.
+# lintian), a headless Wayland compositor, setpriv (util-linux) for playing as nobody, and
+# openbox, a window manager that frames windows, for the test of the centred frame.
 TEST_PACKAGES=("${PLAY_PACKAGES[@]}" googletest libgtest-dev libgmock-dev libbenchmark-dev
                libx11-dev xvfb xauth x11-utils clang-14 libclang-rt-14-dev
-               desktop-file-utils appstream dpkg-dev lintian weston util-linux)
+               desktop-file-utils appstream dpkg-dev lintian weston util-linux openbox)
 # The browser build: Debian's emscripten (its optimizer needs node-acorn), the Japanese face
 # the page ships a part of, and pyftsubset (fonttools) that cuts that part out.
 WEB_PACKAGES=(emscripten node-acorn cmake make python3 fonts-ipafont-gothic fonttools)
+# The tests in a real browser: the browser build, Debian's Chromium driven by
+# playwright-core from the npm registry (pinned in tests/web/package-lock.json), and
+# DejaVu for the test of a system with Latin fonts only.
+WEB_TEST_PACKAGES=("${WEB_PACKAGES[@]}" chromium fonts-dejavu-core)
+# node and npm: the machine's own where it has them (playwright-core needs node 20 or
+# later); Debian's otherwise.
+if ! command -v node >/dev/null 2>&1 || ! command -v npm >/dev/null 2>&1; then
+  WEB_TEST_PACKAGES+=(nodejs npm)
+fi

@@ -1,0 +1,148 @@
+// The web version measured beside the plain JavaScript yardstick (bench/web-yardstick/),
+// in Debian's headless Chromium: the bytes of a first visit, the time from "Play" to the
+// first drawn picture, ticks per second in a visible page, and the renderer's CPU while
+// ticking against the yardstick's. Run by bench/measure-web.sh, which sets the paths.
+'use strict';
+const fs = require('node:fs');
+const http = require('node:http');
+const path = require('node:path');
+const zlib = require('node:zlib');
+const { chromium } = require('playwright-core');
+
+const site = process.env.PORONEKA_SITE;
+const yardstickDir = process.env.PORONEKA_YARDSTICK;
+const assets = process.env.PORONEKA_ASSETS;
+const runs = Number(process.env.RUNS || 3);
+const seconds = Number(process.env.MEASURE_SECONDS || 5);
+const settle = Number(process.env.SETTLE_SECONDS || 1);
+
+const types = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
+  '.css': 'text/css', '.json': 'application/json', '.webmanifest': 'application/manifest+json', '.png': 'image/png',
+  '.bmp': 'image/bmp', '.woff2': 'font/woff2', '.ttf': 'font/ttf', '.otf': 'font/otf' };
+
+// A static server of the folders in `roots` (URL prefix -> folder) on a free loopback port;
+// it counts the bytes of every file it sends, as stored and as gzip would send them.
+async function serve(roots) {
+  const sent = new Map();
+  const server = http.createServer((req, res) => {
+    const url = decodeURIComponent(new URL(req.url, 'http://localhost').pathname);
+    const prefix = Object.keys(roots).filter((p) => url.startsWith(p)).sort((a, b) => b.length - a.length)[0];
+    let file = path.join(roots[prefix], url.slice(prefix.length));
+    if (fs.existsSync(file) && fs.statSync(file).isDirectory()) file = path.join(file, 'index.html');
+    fs.readFile(file, (err, body) => {
+      if (err) { res.writeHead(404).end(); return; }
+      if (!sent.has(url)) sent.set(url, { stored: body.length, gzip: zlib.gzipSync(body, { level: 9 }).length });
+      res.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream' });
+      res.end(body);
+    });
+  });
+  await new Promise((r) => server.listen(0, '127.0.0.1', r));
+  return { url: `http://127.0.0.1:${server.address().port}/`, sent, close: () => new Promise((r) => server.close(r)) };
+}
+
+const launch = () => chromium.launch({
+  executablePath: process.env.PORONEKA_CHROMIUM || '/usr/bin/chromium',
+  args: ['--disable-gpu', '--disable-background-networking', '--disable-component-update', '--disable-sync',
+    '--no-first-run'],
+});
+
+// The CPU seconds of the browser's renderer processes so far.
+async function rendererCpu(cdp) {
+  const { processInfo } = await cdp.send('SystemInfo.getProcessInfo');
+  return processInfo.filter((p) => p.type === 'renderer').reduce((s, p) => s + p.cpuTime, 0);
+}
+
+// One page in a browser of its own: loads it, presses Play, and measures. `hook` names the
+// page's object that counts ticks (poroneka or yardstick).
+async function measure(url, hook) {
+  const browser = await launch();
+  try {
+    const cdp = await browser.newBrowserCDPSession();
+    const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
+    const page = await context.newPage();
+    await page.goto(url);
+    await page.waitForFunction((k) => window[k] && window[k].state === 'start', hook, { timeout: 30000 });
+    // The time from the press of Play to the tick that drew the first picture.
+    await page.evaluate((k) => {
+      document.getElementById('play').addEventListener('click', () => {
+        const t0 = performance.now();
+        const poll = () => {
+          if (window[k].ticks > 0) window.__firstPicture = performance.now() - t0;
+          else setTimeout(poll, 0);
+        };
+        poll();
+      }, { capture: true });
+    }, hook);
+    await page.click('#play');
+    await page.waitForFunction(() => window.__firstPicture !== undefined, null, { timeout: 30000 });
+    const firstPicture = await page.evaluate(() => window.__firstPicture);
+    await page.waitForTimeout(settle * 1000);
+    const t0 = await page.evaluate((k) => [window[k].ticks, performance.now()], hook);
+    const cpu0 = await rendererCpu(cdp);
+    await page.waitForTimeout(seconds * 1000);
+    const cpu1 = await rendererCpu(cdp);
+    const t1 = await page.evaluate((k) => [window[k].ticks, performance.now()], hook);
+    const elapsed = (t1[1] - t0[1]) / 1000;
+    return { firstPicture, ticksPerSecond: (t1[0] - t0[0]) / elapsed, cpu: (cpu1 - cpu0) / elapsed };
+  } finally {
+    await browser.close();
+  }
+}
+
+// Everything a first visit fetches until the piece plays and its service worker has cached
+// what it needs.
+async function firstVisit() {
+  const server = await serve({ '/': site });
+  const browser = await launch();
+  try {
+    const page = await (await browser.newContext()).newPage();
+    await page.goto(server.url);
+    await page.waitForFunction(() => window.poroneka && window.poroneka.state === 'start', null, { timeout: 30000 });
+    await page.click('#play');
+    await page.waitForFunction(() => window.poroneka.ticks > 64, null, { timeout: 30000 });
+    await page.evaluate(() => navigator.serviceWorker && Promise.race([navigator.serviceWorker.ready,
+      new Promise((r) => setTimeout(r, 5000))]));
+    await page.waitForTimeout(1000);
+    let stored = 0, gzip = 0;
+    for (const v of server.sent.values()) { stored += v.stored; gzip += v.gzip; }
+    return { stored, gzip, files: server.sent.size };
+  } finally {
+    await browser.close();
+    await server.close();
+  }
+}
+
+const median = (xs) => { const s = [...xs].sort((a, b) => a - b); const m = s.length >> 1; return s.length % 2 ? s[m] : (s[m - 1] + s[m]) / 2; };
+
+(async () => {
+  const visit = await firstVisit();
+  const piece = await serve({ '/': site });
+  const plain = await serve({ '/': yardstickDir, '/cg/': path.join(assets, 'cg') });
+  const rows = { piece: [], plain: [] };
+  for (let i = 0; i < runs; i++) {  // alternately, so both meet the same load of the machine
+    rows.piece.push(await measure(piece.url, 'poroneka'));
+    rows.plain.push(await measure(plain.url, 'yardstick'));
+    const p = rows.piece[i], q = rows.plain[i];
+    console.log(`run ${i + 1}: piece ${p.firstPicture.toFixed(0)} ms, ${p.ticksPerSecond.toFixed(1)} ticks/s, ` +
+      `CPU ${(p.cpu * 100).toFixed(1)} %; plain ${q.firstPicture.toFixed(0)} ms, ${q.ticksPerSecond.toFixed(1)} ticks/s, ` +
+      `CPU ${(q.cpu * 100).toFixed(1)} %`);
+  }
+  await piece.close();
+  await plain.close();
+  const m = (who, key) => median(rows[who].map((r) => r[key]));
+  const kib = (n) => `${(n / 1024).toFixed(0)} KiB`;
+  const table = [
+    ['figure', 'piece', 'plain page', 'goal'],
+    ['bytes of a first visit (stored / gzip)', `${kib(visit.stored)} / ${kib(visit.gzip)} in ${visit.files} files`, '', '<= 1.5 MB gzip'],
+    ['Play to first drawn picture', `${m('piece', 'firstPicture').toFixed(0)} ms`, `${m('plain', 'firstPicture').toFixed(0)} ms`, '<= 500 ms'],
+    ['ticks per second, visible page', m('piece', 'ticksPerSecond').toFixed(1), m('plain', 'ticksPerSecond').toFixed(1), '64'],
+    ['renderer CPU while ticking', `${(m('piece', 'cpu') * 100).toFixed(1)} %`, `${(m('plain', 'cpu') * 100).toFixed(1)} %`,
+      `<= 1.2 x plain (now ${(m('piece', 'cpu') / m('plain', 'cpu')).toFixed(2)} x)`],
+  ];
+  const widths = table[0].map((_, c) => Math.max(...table.map((r) => r[c].length)));
+  console.log(`\nmedians of ${runs} runs of ${seconds} s each (after ${settle} s to settle)`);
+  for (const [i, r] of table.entries()) {
+    console.log('| ' + r.map((cell, c) => cell.padEnd(widths[c])).join(' | ') + ' |');
+    if (i === 0) console.log('|' + widths.map((w) => '-'.repeat(w + 2)).join('|') + '|');
+  }
+})().catch((e) => { console.error(e); process.exit(1); });

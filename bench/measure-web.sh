@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Measures the web version beside the plain JavaScript page in bench/web-yardstick/, which
+# does the same screen work on the same 64 Hz schedule, in Debian's headless Chromium, and
+# prints one table: the bytes of a first visit (as stored and gzip-compressed), the time
+# from "Play" to the first drawn picture, ticks per second in a visible page, and the
+# renderer's CPU while ticking against the plain page's.
+#   SITE=DIR          a built site to measure (default: build/web/site, built when missing)
+#   RUNS=3            pairs of runs, piece and plain page alternately; medians are printed
+#   MEASURE_SECONDS=5 SETTLE_SECONDS=1
+set -euo pipefail
+top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+. "$top/scripts/packages.sh"
+ensure_packages "${WEB_TEST_PACKAGES[@]}"
+
+site="${SITE:-$top/build/web/site}"
+if [ ! -f "$site/index.html" ]; then
+  [ -z "${SITE:-}" ] || { echo "no site at $site" >&2; exit 1; }
+  "$top/tests/web/build-site.sh" "$top" "$top/build/web"
+fi
+
+# playwright-core from the tests' lock file, kept in the build tree.
+node_dir="$top/build/bench-web"
+mkdir -p "$node_dir"
+if ! cmp -s "$top/tests/web/package-lock.json" "$node_dir/package-lock.json" || [ ! -d "$node_dir/node_modules" ]; then
+  cp "$top/tests/web/package.json" "$top/tests/web/package-lock.json" "$node_dir/"
+  (cd "$node_dir" && npm ci --prefer-offline --no-audit --no-fund --loglevel=error)
+fi
+
+PORONEKA_SITE="$site" PORONEKA_YARDSTICK="$top/bench/web-yardstick" PORONEKA_ASSETS="$top/assets" \
+PORONEKA_CHROMIUM="$(command -v chromium || echo /usr/bin/chromium)" NODE_PATH="$node_dir/node_modules" \
+  node "$top/bench/measure-web.js"

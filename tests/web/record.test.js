@@ -1,0 +1,162 @@
+// The play count: kept across visits, counted by two tabs at once, saved to and loaded
+// from a my.dat file as the desktop writes it; a bad file changes nothing.
+'use strict';
+const { test, before, after } = require('node:test');
+const assert = require('node:assert/strict');
+const h = require('./support/harness');
+
+let server, browser;
+before(async () => { server = await h.serve(); browser = await h.launch(); });
+after(async () => { await browser?.close(); await server?.close(); });
+
+async function visitAgain(page) {
+  await page.reload();
+  await page.waitForFunction(() => window.poroneka?.state === 'start');
+}
+
+test('the count is kept across reloads; a play broken off by a reload is not counted', async () => {
+  const { context, page } = await h.open(browser, server);
+  await h.play(page);
+  assert.equal(await h.closeWindow(page), 1);
+  await visitAgain(page);
+  await h.play(page);
+  assert.equal(await page.evaluate(() => window.poroneka.count), 1);
+  await h.press(page, 'BitBtn1', 3);
+  await visitAgain(page);  // like logging off in the middle of a play
+  await h.play(page);
+  assert.equal(await h.closeWindow(page), 2);
+  // A new page of the same browser finds it too.
+  const other = await context.newPage();
+  await other.goto(server.url);
+  await other.waitForFunction(() => window.poroneka?.state === 'start');
+  await h.play(other);
+  assert.equal(await h.closeWindow(other), 3);
+  await context.close();
+});
+
+test('two tabs playing at once both count their plays', async () => {
+  const { context, page: a } = await h.open(browser, server);
+  const { page: b } = await h.open(browser, server, { context });
+  await h.play(a);
+  await h.play(b);
+  assert.equal(await h.closeWindow(a), 1);
+  // b read 0 at its start; closing, it reads the record again and adds its play.
+  assert.equal(await h.closeWindow(b), 2);
+  // Both close at the same moment: each play is counted once.
+  for (const p of [a, b]) {
+    await p.click('#play-again');
+    await p.waitForFunction(() => window.poroneka?.state === 'playing');
+  }
+  await Promise.all([a.click('#close'), b.click('#close')]);
+  await Promise.all([a, b].map((p) => h.expectBoxes(p, ['不思議不思議'])));
+  const counts = await Promise.all([h.endedCount(a), h.endedCount(b)]);
+  assert.deepEqual(counts.sort(), [3, 4]);
+  const c = await context.newPage();
+  await c.goto(server.url);
+  await c.waitForFunction(() => window.poroneka?.state === 'start');
+  await h.play(c);
+  assert.equal(await c.evaluate(() => window.poroneka.count), 4);
+  await context.close();
+});
+
+test('with the browser\'s storage refused, the piece still plays and says the count cannot be kept', async () => {
+  const context = await browser.newContext({ locale: 'en-US' });
+  // As in a private window whose storage is switched off: every database open fails.
+  await context.addInitScript(() => {
+    IDBFactory.prototype.open = function () { throw new DOMException('The user denied permission to access the database.', 'SecurityError'); };
+  });
+  const { page } = await h.open(browser, server, { context });
+  await page.click('#play');
+  const texts = [];
+  const answerAll = async () => {
+    for (let i = 0; i < 20; i++) {
+      const box = await page.waitForSelector('dialog.box[open]', { timeout: 1500 }).then(() => h.openBox(page), () => null);
+      if (!box) return;
+      texts.push(box.text);
+      await h.answerBox(page);
+    }
+  };
+  await answerAll();
+  await page.waitForFunction(() => window.poroneka.state === 'playing');
+  await h.waitTicks(page, 10);
+  await h.press(page, 'BitBtn1');
+  await page.click('#close');
+  await answerAll();
+  assert.ok(texts.includes('不思議不思議'), `the closing line: ${JSON.stringify(texts)}`);
+  const reports = texts.filter((t) => t !== '不思議不思議');
+  assert.ok(reports.length >= 1, 'a box says the count cannot be kept');
+  assert.ok(reports.every((t) => /count|record|stor|save|my\.dat/i.test(t)), `the reports: ${JSON.stringify(reports)}`);
+  await page.waitForSelector('#ended', { state: 'visible' });
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});
+
+
+test('"Save the play count…" downloads my.dat as the desktop writes it', async () => {
+  const { context, page } = await h.open(browser, server);
+  await h.play(page);
+  await h.closeWindow(page);
+  await page.click('#play-again');
+  await page.waitForFunction(() => window.poroneka.state === 'playing');
+  assert.equal((await page.textContent('#export')).trim(), 'Save the play count…');
+  const [download] = await Promise.all([page.waitForEvent('download'), page.click('#export')]);
+  assert.equal(download.suggestedFilename(), 'my.dat');
+  const chunks = [];
+  for await (const c of await download.createReadStream()) chunks.push(c);
+  assert.equal(Buffer.concat(chunks).toString('latin1'), '1\r\n');
+  await context.close();
+});
+
+test('"Load a play count…" takes a good my.dat, and the desktop reader\'s rules', async (t) => {
+  const cases = [
+    ['7\r\n', 7], ['9\r\n', 9], ['  \r\n\r\n  12 and some words\r\n', 12], ['-3\r\n', -3], ['$1F\r\n', 31], ['', 0],
+  ];
+  for (const [text, count] of cases) {
+    await t.test(JSON.stringify(text), async () => {
+      const { context, page } = await h.open(browser, server);
+      await h.play(page);
+      assert.equal((await page.textContent('#import')).trim(), 'Load a play count…');
+      await h.importCount(page, text);
+      await page.waitForFunction((n) => window.poroneka.count === n, count);
+      // The page may say what it took in; it says no more than that.
+      const box = await h.openBox(page);
+      if (box) {
+        assert.ok(box.text.includes(String(count)) && !/cannot|error/i.test(box.text), `a good file's box: ${box.text}`);
+        await h.answerBox(page);
+      }
+      await visitAgain(page);
+      await h.play(page);
+      assert.equal(await h.closeWindow(page, count + 1 > 9 ? '解読できた。' : '不思議不思議'), count + 1);
+      await context.close();
+    });
+  }
+});
+
+test('a bad my.dat is reported as on the desktop and changes nothing', async (t) => {
+  const cases = [
+    ['12abc\r\n', /^Cannot read "my\.dat": it does not hold a valid number \(I\/O error \d+\)\.$/],
+    ['99999999999\r\n', /does not hold a valid number/],
+    ['\x82\xa0\r\n', /does not hold a valid number/],
+    ['12abc\r\n', /^"my\.dat" を読めません: 正しい数値が入っていません \(I\/O error \d+\)。$/, 'ja-JP'],
+  ];
+  for (const [text, reason, locale = 'en-US'] of cases) {
+    await t.test(`${JSON.stringify(text)} ${locale}`, async () => {
+      const { context, page } = await h.open(browser, server, { locale });
+      await h.play(page);
+      await h.importCount(page, '5\r\n');
+      await page.waitForFunction(() => window.poroneka.count === 5);
+      if (await h.openBox(page)) await h.answerBox(page);
+      await h.importCount(page, text);
+      const box = await h.waitBox(page);
+      assert.equal(box.caption, 'ぽろねか');
+      assert.match(box.text, /my\.dat/, 'the box names the file');
+      assert.match(box.text, reason);
+      await h.answerBox(page);
+      assert.equal(await page.evaluate(() => window.poroneka.count), 5);
+      await visitAgain(page);
+      await h.play(page);
+      assert.equal(await h.closeWindow(page), 6, 'the kept count is unchanged');
+      await context.close();
+    });
+  }
+});
