@@ -44,7 +44,13 @@ const boxes = new Map();     // box id -> {dialog, answered}
 let nextBox = 1;
 let choice = null;           // the options the player chose: '--gentle' and '--seed=N'
 
-function queueEvent(kind, a, b, text) { queue.push({kind, a: a | 0, b: b | 0, text: text || ''}); }
+// The program's loop sleeps until its next timer is due or something is queued. The wake-up
+// runs as a task of its own, never inside the page's handler that queued the event.
+let wakeProgram = null;
+function queueEvent(kind, a, b, text) {
+  queue.push({kind, a: a | 0, b: b | 0, text: text || ''});
+  if (wakeProgram) wakeProgram();
+}
 
 function mnemonicParts(caption) {
   // "はい(&Y)" shows as はい(Y) with the Y underlined; the key is Y.
@@ -58,6 +64,17 @@ const pageSide = {
   lastEventText: '',
   storageProblem: null,
   takeEvent() { return queue.shift(); },
+  sleep(ms, wakeUp) {
+    let timer = 0;
+    const wake = () => {
+      if (!wakeProgram) return;
+      wakeProgram = null;
+      clearTimeout(timer);
+      wakeUp();
+    };
+    wakeProgram = () => { clearTimeout(timer); timer = setTimeout(wake, 0); };
+    timer = setTimeout(wake, queue.length ? 0 : ms);
+  },
   translate(context, text) {
     if (!japanese || !self.PORONEKA_JA) return null;
     const t = self.PORONEKA_JA[context + '\u0004' + text];
@@ -112,8 +129,8 @@ const pageSide = {
       canvas.style.height = viewHeight + 'px';
     }
     if (w <= 0 || h <= 0) return;
-    const context = canvas.getContext('2d');
-    context.putImageData(new ImageData(new Uint8ClampedArray(bytes), w, h), x, y);
+    // The program's own pixels, without a copy: they are read before it runs again.
+    canvas.getContext('2d').putImageData(new ImageData(bytes, w, h), x, y);
   },
   formCaption(caption) { $('caption').textContent = caption; },
   formClient(w, h) {

@@ -54,21 +54,20 @@ void present(TImage& image) {
     impl.wholeDirty = false;
     if (whole) pn_image_put(impl.handle, nullptr, 0, 0, 0, 0, width, height);  // the size may have changed
     if (area.Width() <= 0 || area.Height() <= 0) return;
-    static std::vector<uint8_t> rgba;
-    rgba.resize(size_t(area.Width()) * size_t(area.Height()) * 4);
-    uint8_t* out = rgba.data();
+    // The canvas takes R, G, B, A in memory order: in a little-endian word, 0xAABBGGRR.
+    static std::vector<uint32_t> rgba;
+    rgba.resize(size_t(area.Width()) * size_t(area.Height()));
+    uint32_t* out = rgba.data();
     const BitmapData& pixels = bitmap.Data();
     for (int y = area.Top; y < area.Bottom; ++y) {
         const uint32_t* row = pixels.Row(y);
         for (int x = area.Left; x < area.Right; ++x) {
             const uint32_t c = row[x];  // 0xFFRRGGBB
-            *out++ = uint8_t(c >> 16);
-            *out++ = uint8_t(c >> 8);
-            *out++ = uint8_t(c);
-            *out++ = 255;
+            *out++ = 0xFF000000u | (c & 0x0000FF00u) | ((c >> 16) & 0xFFu) | ((c & 0xFFu) << 16);
         }
     }
-    pn_image_put(impl.handle, rgba.data(), area.Left, area.Top, area.Width(), area.Height(), width, height);
+    pn_image_put(impl.handle, reinterpret_cast<uint8_t*>(rgba.data()), area.Left, area.Top, area.Width(),
+                 area.Height(), width, height);
 }
 }  // namespace
 

@@ -16,8 +16,9 @@ std::vector<TTimer::Impl*>& timers() {
     return list;
 }
 
-// The longest sleep while no timer is due: a press is taken up at most this late.
-constexpr double IdleSleepMs = 10;
+// The longest sleep while no timer is due; whatever the page queues wakes the loop at once,
+// so the loop wakes once a tick, as the yardstick's does.
+constexpr double IdleSleepMs = 1000;
 
 void dispatch(const PageEvent& event);
 
@@ -45,7 +46,7 @@ void RunUntil(const std::function<bool()>& done, const std::function<bool(const 
             const double due = WebTimer::DueAt(timer);
             if (due >= 0) wait = std::min(wait, due - NowMs());
         }
-        emscripten_sleep(wait > 0 ? unsigned(wait + 0.999) : 0);
+        pn_sleep(wait > 0 ? int(wait + 0.999) : 0);
 
         PageEvent event;
         while (!done() && NextPageEvent(event)) {

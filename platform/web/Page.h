@@ -22,6 +22,8 @@ void pn_form_client(int width, int height);
 void pn_form_show(int visible);
 int pn_box_open(int kind, const char* caption, const char* text, const char* buttons, int focused);
 void pn_box_close(int box);
+// Sleeps (the page goes on) for up to ms milliseconds, or until the page queues an event.
+void pn_sleep(int ms);
 int pn_next_event(int* values);  // the event's kind (0: none); values: a, b, text length
 void pn_event_text(char* buffer, int size);
 char* pn_translate(const char* context, const char* text);  // malloc'ed, or null

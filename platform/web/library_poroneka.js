@@ -14,7 +14,10 @@ mergeInto(LibraryManager.library, {
   pn_button_focus: function (handle) { Module.page.buttonFocus(handle); },
   pn_button_focused: function (handle) { return Module.page.buttonFocused(handle) ? 1 : 0; },
   pn_image_put: function (handle, ptr, x, y, w, h, vw, vh) {
-    Module.page.imagePut(handle, HEAPU8.subarray(ptr, ptr + w * h * 4), x, y, w, h, vw, vh);
+    Module.page.imagePut(handle, new Uint8ClampedArray(HEAPU8.buffer, ptr, w * h * 4), x, y, w, h, vw, vh);
+  },
+  pn_sleep: function (ms) {
+    return Asyncify.handleSleep(function (wakeUp) { Module.page.sleep(ms, wakeUp); });
   },
   pn_form_caption: function (c) { Module.page.formCaption(UTF8ToString(c)); },
   pn_form_client: function (w, h) { Module.page.formClient(w, h); },

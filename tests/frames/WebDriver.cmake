@@ -11,7 +11,7 @@ target_link_options(frame_driver PRIVATE
   -fexceptions
   -sASYNCIFY
   -sASYNCIFY_STACK_SIZE=65536
-  "-sASYNCIFY_IMPORTS=['emscripten_sleep','pn_store_record','pn_lock_record','pn_reload_record']"
+  "-sASYNCIFY_IMPORTS=['emscripten_sleep','pn_sleep','pn_store_record','pn_lock_record','pn_reload_record']"
   -sALLOW_MEMORY_GROWTH=1
   -sINITIAL_MEMORY=33554432
   -sENVIRONMENT=node
