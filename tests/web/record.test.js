@@ -92,6 +92,44 @@ test('with the browser\'s storage refused, the piece still plays and says the co
 });
 
 
+test('with the browser\'s storage full, the failed save is reported and the count kept before stays', async () => {
+  const context = await browser.newContext({ locale: 'en-US' });
+  // A full quota, switched on by a flag the test sets: every write to a store fails.
+  await context.addInitScript(() => {
+    const put = IDBObjectStore.prototype.put;
+    IDBObjectStore.prototype.put = function (...args) {
+      if (localStorage.getItem('test-full') === '1') throw new DOMException('The quota has been exceeded.', 'QuotaExceededError');
+      return put.apply(this, args);
+    };
+  });
+  const { page } = await h.open(browser, server, { context });
+  await h.play(page);
+  await h.closeWindow(page);
+  assert.equal(await h.endedCount(page), 1);
+
+  await page.evaluate(() => localStorage.setItem('test-full', '1'));
+  await page.reload();
+  await page.waitForFunction(() => window.poroneka?.state === 'start');
+  await h.play(page);
+  await page.click('#close');
+  const closing = await h.waitBox(page);
+  assert.equal(closing.text, '不思議不思議');
+  await h.answerBox(page);
+  const report = await h.waitBox(page);
+  assert.match(report.text, /my\.dat/, `the failed save names the record: ${report.text}`);
+  while (await h.openBox(page)) await h.answerBox(page);
+  await page.waitForSelector('#ended', { state: 'visible' });
+
+  // Nothing half-written: the next start finds the count of the last save that was made.
+  await page.evaluate(() => localStorage.removeItem('test-full'));
+  await page.reload();
+  await page.waitForFunction(() => window.poroneka?.state === 'start');
+  await h.play(page);
+  assert.equal(await page.evaluate(() => window.poroneka.count), 1);
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});
+
 test('"Save the play count…" downloads my.dat as the desktop writes it', async () => {
   const { context, page } = await h.open(browser, server);
   await h.play(page);
