@@ -90,6 +90,33 @@ test('own pictures and name table, any case of their names, then back to the shi
   await context.close();
 });
 
+test('an own folder as a Windows copy has it: CG\\ and DAT\\ in capitals, found without regard to case', async () => {
+  const fs = require('node:fs');
+  const os = require('node:os');
+  const path = require('node:path');
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'poroneka-own-'));
+  try {
+    const root = path.join(folder, 'VELM3');
+    fs.mkdirSync(path.join(root, 'CG'), { recursive: true });
+    fs.mkdirSync(path.join(root, 'DAT'), { recursive: true });
+    fs.writeFileSync(path.join(root, 'CG', 'Title.bmp'), h.bitmap(150, 200, [255, 0, 0]));
+    fs.writeFileSync(path.join(root, 'DAT', 'NAME.DAT'), 'name one\r\n');
+    const { context, page } = await h.open(browser, server);
+    assert.equal(await page.getAttribute('#own-folder-input', 'webkitdirectory') !== null, true);
+    await page.evaluate(() => { document.getElementById('tools-status').textContent = ''; });
+    await page.setInputFiles('#own-folder-input', root);
+    await page.waitForFunction(() => document.getElementById('tools-status').textContent.trim() !== ''
+      || document.querySelector('dialog.box[open]'));
+    assert.deepEqual(await boxesWithin(page, 1000), [], 'a good folder brings no box');
+    assert.deepEqual(await startAgain(page), []);
+    assert.equal(await redTitleShown(page), true, 'the folder\'s title picture shows');
+    assert.deepEqual(page.errors, []);
+    await context.close();
+  } finally {
+    fs.rmSync(folder, { recursive: true, force: true });
+  }
+});
+
 // Each bad file, what its box must say, and the press (if any) that makes the piece read it.
 const bad = [
   { name: 'a2.bmp', body: Buffer.from('this is not a picture at all, just some words'), reason: /does not begin with "BM"/, press: 'BitBtn1' },
