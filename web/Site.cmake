@@ -32,13 +32,17 @@ target_link_libraries(poroneka PRIVATE game)
 poroneka_warnings(poroneka)
 set_target_properties(poroneka PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${SITE}
                       LINK_DEPENDS ${PAGE_LIBRARY})
-target_link_options(poroneka PRIVATE
+# What every program on the web backend links with: exceptions, Asyncify for the calls that
+# wait for the page, and a memory that grows.
+set(PORONEKA_WEB_LINK_OPTIONS
   -fexceptions
   -sASYNCIFY
   -sASYNCIFY_STACK_SIZE=65536
-  "-sASYNCIFY_IMPORTS=['emscripten_sleep','pn_sleep','pn_store_record','pn_lock_record','pn_reload_record']"
+  "-sASYNCIFY_IMPORTS=['pn_sleep','pn_store_record','pn_lock_record','pn_reload_record']"
   -sALLOW_MEMORY_GROWTH=1
-  -sINITIAL_MEMORY=33554432
+  -sINITIAL_MEMORY=33554432)
+target_link_options(poroneka PRIVATE
+  ${PORONEKA_WEB_LINK_OPTIONS}
   -sENVIRONMENT=web
   -sFORCE_FILESYSTEM=1
   -lidbfs.js

@@ -8,12 +8,7 @@ poroneka_warnings(frame_driver)
 set_target_properties(frame_driver PROPERTIES SUFFIX ".js"
                       LINK_DEPENDS "${PAGE_LIBRARY};${FRAMES}/page_stub.js")
 target_link_options(frame_driver PRIVATE
-  -fexceptions
-  -sASYNCIFY
-  -sASYNCIFY_STACK_SIZE=65536
-  "-sASYNCIFY_IMPORTS=['emscripten_sleep','pn_sleep','pn_store_record','pn_lock_record','pn_reload_record']"
-  -sALLOW_MEMORY_GROWTH=1
-  -sINITIAL_MEMORY=33554432
+  ${PORONEKA_WEB_LINK_OPTIONS}
   -sENVIRONMENT=node
   -sFORCE_FILESYSTEM=1
   -sEXIT_RUNTIME=1
