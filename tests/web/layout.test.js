@@ -132,7 +132,7 @@ test('Tab runs through the buttons in order to the hidden reset, and Space there
   // A first play counted, then a second play resets and closes: the count is 1 again.
   assert.equal(await h.closeWindow(page), 1);
   await page.click('#play-again');
-  await page.waitForFunction(() => window.poroneka.state === 'playing' && window.poroneka.ticks > 0);
+  await page.waitForFunction(() => window.poroneka?.state === 'playing' && window.poroneka.ticks > 0);
   assert.equal(await page.evaluate(() => document.activeElement?.id), 'BitBtn1', 'a new play starts on BitBtn1');
   assert.equal(await page.evaluate(() => window.poroneka.count), 1);
   for (let i = 0; i < 4; i++) await page.keyboard.press('Tab');
