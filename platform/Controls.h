@@ -8,6 +8,7 @@
 
 class TForm;
 class ControlImpl;
+class TimerCore;
 
 class TControl : public TObject {
 public:
@@ -97,9 +98,11 @@ public:
     // Runs one tick now, as the event loop would (inside the guard, never re-entered).
     void Tick();
 
-    class Impl;
+    class Impl;  // the backend's, a TimerCore
 
 private:
+    friend class TimerCore;
+    TimerCore& core();  // impl_, as the shared part sees it (defined where Impl is)
     int interval_ = 1000;
     bool enabled_ = true;
     TNotifyEvent onTimer_;

@@ -2,10 +2,11 @@
 #include <QTimer>
 #include <chrono>
 #include <cmath>
-#include <exception>
+#include <functional>
 
 #include "platform/Controls.h"
 #include "platform/Forms.h"
+#include "platform/TimerCore.h"
 #include "platform/qt/ControlImpl.h"
 #include "platform/qt/FormImpl.h"
 #include "platform/qt/Presents.h"
@@ -19,101 +20,45 @@ double nowMs() {
 }
 }  // namespace
 
-class TTimer::Impl {
+class TTimer::Impl : public TimerCore {
 public:
-    Impl(TTimer* owner, TForm* form) : owner_(owner), form_(form) {
+    Impl(TTimer* owner, TForm* form) : TimerCore(owner), form_(form) {
         qtimer_.setSingleShot(true);
         qtimer_.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&qtimer_, &QTimer::timeout, [this] { onTimeout(); });
+        QObject::connect(&qtimer_, &QTimer::timeout, [this] { Fire(); });
     }
 
-    // (Re)starts the schedule from now, or stops it when the timer cannot tick.
-    void restart() {
-        ++generation_;
-        if (!owner_->enabled_ || owner_->interval_ <= 0 || !owner_->onTimer_) {
+    TForm* form_;
+
+protected:
+    double NowMs() const override { return nowMs(); }
+
+    void Aim(double due) override {
+        if (due < 0) {
             qtimer_.stop();
             return;
         }
-        aimAt(TimerSchedule::FirstTick(nowMs(), owner_->interval_));
-    }
-
-    // Runs the handler once unless it is already running; returns what it threw.
-    std::exception_ptr runHandler() {
-        if (busy_ || !owner_->onTimer_) return nullptr;
-        busy_ = true;
-        std::exception_ptr failure;
-        {
-            // What the tick drew is presented once, as the handler returns, failed or not.
-            Presents::TickScope presenting(form_ ? form_->Impl() : nullptr);
-            try {
-                TNotifyEvent handler = owner_->onTimer_;  // the handler may replace itself
-                handler(owner_);
-            } catch (...) {
-                failure = std::current_exception();
-            }
-        }
-        busy_ = false;
-        return failure;
-    }
-
-    static void report(std::exception_ptr failure) {
-        if (failure) RunGuarded([failure] { std::rethrow_exception(failure); });
-    }
-
-private:
-    void aimAt(double due) {
-        due_ = due;
         const double wait = due - nowMs();
         qtimer_.start(wait <= 0 ? 0 : int(std::ceil(wait)));
     }
 
-    void onTimeout() {
-        const double due = due_;
-        const unsigned generation = generation_;
-        std::exception_ptr failure = runHandler();
-        // Aim at the next tick before reporting a failure, so ticks go on inside the error box.
-        if (generation == generation_ && owner_->enabled_ && owner_->interval_ > 0 && owner_->onTimer_)
-            aimAt(TimerSchedule::NextTick(due, nowMs(), owner_->interval_));
-        report(failure);
+    // What the tick drew is presented once, as the handler returns, failed or not.
+    void AroundHandler(const std::function<void()>& run) override {
+        Presents::TickScope presenting(form_ ? form_->Impl() : nullptr);
+        run();
     }
-
-public:
-    TTimer* owner_;
-    TForm* form_;
 
 private:
     QTimer qtimer_;
-    double due_ = 0;
-    unsigned generation_ = 0;
-    bool busy_ = false;
 };
+
+TimerCore& TTimer::core() { return *impl_; }
 
 TTimer::TTimer(TForm* owner) : impl_(std::make_unique<Impl>(this, owner)) {
     if (owner) owner->Impl()->adopt(this);
-    impl_->restart();
+    impl_->Restart();
 }
 
 TTimer::~TTimer() {
     if (impl_->form_) impl_->form_->Impl()->release(this);
 }
-
-void TTimer::SetInterval(int milliseconds) {
-    if (milliseconds == interval_) return;
-    interval_ = milliseconds;
-    impl_->restart();
-}
-
-void TTimer::SetEnabled(bool enabled) {
-    if (enabled == enabled_) return;
-    enabled_ = enabled;
-    impl_->restart();
-}
-
-void TTimer::SetOnTimer(TNotifyEvent handler) {
-    const bool had = bool(onTimer_);
-    onTimer_ = std::move(handler);
-    // Giving a handler arms the timer; replacing one keeps the running schedule.
-    if (had != bool(onTimer_)) impl_->restart();
-}
-
-void TTimer::Tick() { Impl::report(impl_->runHandler()); }
