@@ -1,12 +1,42 @@
-// The application's portable part: the guard every event runs in (an exception a handler
-// lets escape is shown in the error box, and the program goes on) and the making of forms.
+// The application's portable part: its forms, title and executable's path, and the guard
+// every event runs in (an exception a handler lets escape is shown in the error box, and the
+// program goes on).
 #include <cstdio>
 #include <exception>
+#include <string>
 
 #include "platform/Backend.h"
 #include "platform/Dialogs.h"
 #include "platform/Forms.h"
 #include "platform/Messages.h"
+
+namespace {
+std::string& exeNameOverride() {
+    static std::string path;
+    return path;
+}
+}  // namespace
+
+void SetExeNameOverride(const std::string& exePath) { exeNameOverride() = exePath; }
+
+TApplication::TApplication() = default;
+
+TApplication::~TApplication() {
+    // Forms go in reverse order of creation, the main form last.
+    while (!forms_.empty()) forms_.pop_back();
+    mainForm_ = nullptr;
+}
+
+void TApplication::SetTitle(const std::string& title) {
+    // Only the title: the desktop backend does not make it Qt's display name, which Qt would
+    // append to every window's caption.
+    title_ = title;
+}
+
+std::string TApplication::ExeName() const {
+    if (!exeNameOverride().empty()) return exeNameOverride();
+    return ExecutablePath();
+}
 
 void TApplication::HandleException(const std::exception& e) { ShowErrorBox(e.what()); }
 

@@ -8,6 +8,9 @@
 
 // Runs an event handler inside the application's guard, also when no application exists.
 void RunGuarded(const std::function<void()>& handler);
+// The real path of the running executable, links resolved (what ExeName gives without a
+// test's override).
+std::string ExecutablePath();
 
 // Boxes: the backend gives the real presenter and the way a box's own loop runs
 // (Dialogs.cpp); the answer rules are shared.

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/Backend.h"
 #include "platform/Dialogs.h"
 #include "platform/Forms.h"
 #include "platform/SysUtils.h"
@@ -16,11 +17,6 @@
 TApplication* Application = new TApplication();
 
 namespace {
-std::string& exeNameOverride() {
-    static std::string path;
-    return path;
-}
-
 QEventLoop*& mainLoop() {
     static QEventLoop* loop = nullptr;
     return loop;
@@ -32,16 +28,6 @@ QIcon programIcon() {
     for (const char* name : {":/poroneka.png", ":/poroneka.ico"})
         if (QFile::exists(QString::fromLatin1(name))) return QIcon(QString::fromLatin1(name));
     return QIcon();
-}
-
-void SetExeNameOverride(const std::string& exePath) { exeNameOverride() = exePath; }
-
-TApplication::TApplication() = default;
-
-TApplication::~TApplication() {
-    // Forms go in reverse order of creation, the main form last.
-    while (!forms_.empty()) forms_.pop_back();
-    mainForm_ = nullptr;
 }
 
 void TApplication::Initialize() {
@@ -63,11 +49,6 @@ void TApplication::Initialize() {
     }
     const QIcon icon = programIcon();
     if (!icon.isNull()) QApplication::setWindowIcon(icon);
-}
-
-void TApplication::SetTitle(const std::string& title) {
-    // Not the display name: Qt would append that to every window's caption.
-    title_ = title;
 }
 
 int TApplication::Run() {
@@ -106,8 +87,7 @@ void TApplication::Terminate() {
     if (mainLoop()) mainLoop()->exit(0);
 }
 
-std::string TApplication::ExeName() const {
-    if (!exeNameOverride().empty()) return exeNameOverride();
+std::string ExecutablePath() {
     std::error_code ec;
     const std::filesystem::path real = std::filesystem::canonical("/proc/self/exe", ec);
     if (!ec) return real.string();

@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <functional>
 
+#include "platform/Backend.h"
 #include "platform/Dialogs.h"
 #include "platform/Forms.h"
 #include "platform/Messages.h"
@@ -13,26 +14,7 @@
 
 TApplication* Application = new TApplication();
 
-namespace {
-std::string& exeNameOverride() {
-    static std::string path;
-    return path;
-}
-}  // namespace
-
-void SetExeNameOverride(const std::string& exePath) { exeNameOverride() = exePath; }
-
-TApplication::TApplication() = default;
-
-TApplication::~TApplication() {
-    // Forms go in reverse order of creation, the main form last.
-    while (!forms_.empty()) forms_.pop_back();
-    mainForm_ = nullptr;
-}
-
 void TApplication::Initialize() { Storage::Install(); }
-
-void TApplication::SetTitle(const std::string& title) { title_ = title; }
 
 int TApplication::Run() {
     if (mainForm_ && !terminated_) mainForm_->Show();
@@ -45,10 +27,7 @@ int TApplication::Run() {
 
 void TApplication::Terminate() { terminated_ = true; }
 
-std::string TApplication::ExeName() const {
-    if (!exeNameOverride().empty()) return exeNameOverride();
-    return WebFiles::Executable;
-}
+std::string ExecutablePath() { return WebFiles::Executable; }
 
 // What the page queued while no box is open: a press, the close box, the page's tools.
 void DispatchPageEvent(const PageEvent& event) {
