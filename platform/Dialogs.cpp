@@ -1,5 +1,5 @@
 // What each box shows and how its buttons answer: the same for every backend. A backend
-// gives the real presenter and the way a box's own loop runs (BoxBackend.h).
+// gives the real presenter and the way a box's own loop runs (Backend.h).
 #include "platform/Dialogs.h"
 
 #include "platform/Backend.h"

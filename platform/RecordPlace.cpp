@@ -128,7 +128,6 @@ RecordLock::RecordLock(const RecordPlace& place, int waitMilliseconds) {
         }
     }
     lockFd = fd;
-    lockDepth = 1;
 }
 
 void SetRecordLockHooks(RecordLockHooks hooks) { lockHooks = hooks; }
