@@ -345,11 +345,13 @@ void TForm::Show() {
     if (!impl_->placed) {
         impl_->placeOnScreen();
         impl_->placed = true;
+        // The main window starts in full screen when the player chose it; leaving full
+        // screen then gives the framed window, centred.
+        if (CurrentWindowChoice().fullScreen && Application && Application->MainForm() == this)
+            impl_->setFullScreen(true);
     }
     impl_->updateTabOrder();
     QWidget* w = impl_->widget();
-    if (!w->isVisible() && CurrentWindowChoice().fullScreen && Application && Application->MainForm() == this)
-        impl_->setFullScreen(true);
     w->show();
     if (!w->focusWidget())
         if (TBitBtn* first = impl_->firstTabStop()) first->SetFocus();

@@ -444,9 +444,9 @@ TEST_F(LargerScreen, FullScreenCentresTheWindowOnBlackWithItsBoxesAbove) {
 }
 
 // F11 makes the framed window full screen, and F11 again gives it back at its size and in
-// the place the player had moved it to.
+// the place the player had moved it to; in gentle mode as well.
 TEST_F(LargerScreen, F11TogglesFullScreenAndBackToTheFramedWindowInItsPlace) {
-    start({"--scale=2"});
+    start({"--scale=2", "--gentle"});
     const std::optional<Frame> centred = settledFrame(x, WindowCaption, 30000);
     ASSERT_TRUE(centred) << "no framed window";
     XMoveWindow(x, centred->client, 40, 30);
