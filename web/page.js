@@ -258,7 +258,8 @@ const pageSide = {
       if (!first) first = b;
     }
     dialog.append(bar, body, row);
-    // The box's keys, wherever the focus is while it is the open box (see boxKeys).
+    // The box's keys, wherever the focus is while it is the top box (the key listener on
+    // the document above hands them here).
     box.onKey = (e) => {
       if (e.key === 'Escape') {
         e.preventDefault();
@@ -488,13 +489,16 @@ function fitScale() {
   win.hidden = wasHidden;
   // Full screen holds the window alone; otherwise the page keeps its padding and the tools'
   // row below the window.
+  // Full screen holds the window alone; otherwise the page keeps its padding and the tools'
+  // room, below the window or, on a phone on its side, beside it.
   const full = document.fullscreenElement === $('page');
   const page = getComputedStyle($('page'));
-  const pad = full ? 0 : parseFloat(page.paddingTop) + parseFloat(page.paddingBottom);
-  const tools = full ? 0 : $('tools').offsetHeight + parseFloat(page.rowGap || 0);
-  const spare = full ? 0 : 8;
-  const scale = Math.max(1, Math.floor(Math.min(innerWidth / (w + spare),
-                                                (innerHeight - pad - tools) / (h + spare))));
+  const beside = page.flexDirection === 'row';
+  const across = full ? 0 : parseFloat(page.paddingLeft) + parseFloat(page.paddingRight)
+    + (beside ? $('tools').offsetWidth + parseFloat(page.columnGap || 0) : 0);
+  const down = full ? 0 : parseFloat(page.paddingTop) + parseFloat(page.paddingBottom)
+    + (beside ? 0 : $('tools').offsetHeight + parseFloat(page.rowGap || 0));
+  const scale = Math.max(1, Math.floor(Math.min((innerWidth - across) / w, (innerHeight - down) / h)));
   root.style.setProperty('--scale', String(scale));
   state.scale = scale;
 }

@@ -291,6 +291,25 @@ function bitmap(width, height, [r, g, b]) {
   return buf;
 }
 
+// Waits until the page's service worker has installed and is in charge.
+const workerReady = (page) => page.evaluate(async () => {
+  if (!('serviceWorker' in navigator)) throw new Error('no service worker support');
+  // The page registers its worker once its own files are in.
+  for (let i = 0; i < 200 && (await navigator.serviceWorker.getRegistrations()).length === 0; i++) {
+    await new Promise((r) => setTimeout(r, 50));
+  }
+  if ((await navigator.serviceWorker.getRegistrations()).length === 0) throw new Error('the page registers no service worker');
+  await navigator.serviceWorker.ready;
+});
+
+// The bytes of every file of a built site.
+function siteBytes(root = site) {
+  let total = 0;
+  for (const entry of fs.readdirSync(root, { withFileTypes: true, recursive: true }))
+    if (entry.isFile()) total += fs.statSync(path.join(entry.parentPath ?? entry.path, entry.name)).size;
+  return total;
+}
+
 // What axe-core finds wrong on the page as it is now: a list of "rule: element" lines.
 const axeSource = fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
 async function accessibilityFaults(page) {
@@ -323,6 +342,6 @@ async function accessible(page, selector) {
 
 module.exports = {
   serve, launch, open, state, ticks, waitTicks, play, openBox, waitBox, answerBox, expectBoxes,
-  press, pressKey, openTools, importCount, accessibilityFaults, accessible, watchFrames, frames, pixels, decodedAsset, endedCount, closeWindow, bitmap,
+  press, pressKey, openTools, importCount, accessibilityFaults, accessible, workerReady, siteBytes, watchFrames, frames, pixels, decodedAsset, endedCount, closeWindow, bitmap,
   site, assets,
 };
