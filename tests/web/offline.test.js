@@ -68,11 +68,12 @@ test('the manifest makes the page installable', async () => {
     assert.equal(s.wide, s.form === 'wide');
   }
 
-  // Chromium's own check finds nothing that keeps it from being installed.
+  // Chromium's own check finds nothing that keeps it from being installed (but the test's
+  // own profile, which is a private one).
   await workerReady(page);
   const cdp = await context.newCDPSession(page);
   const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
-  assert.deepEqual(installabilityErrors, []);
+  assert.deepEqual(installabilityErrors.filter((e) => e.errorId !== 'in-incognito'), []);
   await context.close();
   await server.close();
 });
