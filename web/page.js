@@ -595,8 +595,12 @@ function loadingDone() {
 
 function fullscreenOffered() { return !!(document.fullscreenEnabled && $('page').requestFullscreen); }
 
+// The window's button that last had the focus: it has it again in full screen, where the
+// button that asked for it is out of sight.
+let windowFocus = null;
+$('client').addEventListener('focusin', (e) => { windowFocus = e.target; });
+
 async function playFullScreen() {
-  const focused = document.activeElement;
   try {
     await $('page').requestFullscreen({navigationUI: 'hide'});
   } catch (e) {
@@ -604,7 +608,8 @@ async function playFullScreen() {
   }
   // On a phone, where the browser lets the page, the window is played lying down.
   if (screen.orientation && screen.orientation.lock) screen.orientation.lock('landscape').catch(() => {});
-  if (focused && focused !== document.body && document.contains(focused)) focused.focus({preventScroll: true});
+  const button = windowFocus && windowFocus.isConnected ? windowFocus : $('client').querySelector('button');
+  if (button && !topBox()) button.focus({preventScroll: true});
 }
 
 document.addEventListener('fullscreenchange', () => {

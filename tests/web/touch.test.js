@@ -46,10 +46,10 @@ test('a phone plays with taps: the window fits, a tap presses, a tapped close en
 
 // Every target a finger may use, on the page and in the window and its boxes, with its size
 // in CSS pixels.
-function targets(page) {
-  return page.evaluate(() => [...document.querySelectorAll('button, summary, dialog[open] button')]
+function targets(page, within = 'body') {
+  return page.evaluate((w) => [...document.querySelector(w).querySelectorAll('button, summary')]
     .filter((el) => el.checkVisibility() && el.id !== 'BitBtn5')
-    .map((el) => { const r = el.getBoundingClientRect(); return { what: el.id || el.className || el.textContent.trim(), w: r.width, h: r.height }; }));
+    .map((el) => { const r = el.getBoundingClientRect(); return { what: el.id || el.className || el.textContent.trim(), w: r.width, h: r.height }; }), within);
 }
 
 test('on a touch screen every target is at least 24 x 24 CSS pixels, a box\'s buttons 44 high', async () => {
@@ -76,10 +76,9 @@ test('on a touch screen every target is at least 24 x 24 CSS pixels, a box\'s bu
   assert.deepEqual(places, [[4, 204, 145, 33], [152, 204, 145, 33], [152, 236, 145, 33], [4, 236, 145, 33]]);
   await page.tap('#close');
   await h.waitBox(page);
-  const inBox = await targets(page);
-  assert.deepEqual(small(inBox), [], 'the box');
-  assert.deepEqual(small(inBox.filter((t) => !/close/.test(t.what) && t.what !== ''), 44)
-    .filter((t) => t.h < 44 - 0.01), [], 'a box\'s buttons are 44 high');
+  assert.deepEqual(small(await targets(page, 'dialog[open]')), [], 'the box');
+  const buttons = await targets(page, 'dialog[open] .box-buttons');
+  assert.ok(buttons.length > 0 && buttons.every((b) => b.h >= 44 - 0.01), `a box's buttons are 44 high: ${JSON.stringify(buttons)}`);
   await page.locator('dialog.box[open] .box-buttons button').tap();
   await h.endedCount(page);
   assert.deepEqual(small(await targets(page)), [], 'the end screen');
@@ -100,6 +99,9 @@ test('a phone on its side, or any page size, shows the whole window without scro
       const { page } = await h.open(browser, server, { context });
       await page.click('#play');
       await page.waitForFunction(() => window.poroneka.state === 'playing' && window.poroneka.ticks > 0);
+      // The tools' status line says something (a file that is none of the piece's).
+      await page.setInputFiles('#own-files-input', { name: 'notes.txt', mimeType: 'text/plain', buffer: Buffer.from('x') });
+      await page.waitForFunction(() => document.getElementById('tools-status').textContent.trim() !== '');
       const m = await page.evaluate(() => {
         const inside = (id) => {
           const r = document.getElementById(id).getBoundingClientRect();
