@@ -4,6 +4,8 @@
 'use strict';
 const { test, before, after } = require('node:test');
 const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const path = require('node:path');
 const h = require('./support/harness');
 
 let browser;
@@ -84,5 +86,26 @@ test('a first visit downloads each file of the site once', async () => {
   const sent = server.sent.bytes;
   assert.ok(sent <= 1.05 * size, `a first visit took ${sent} bytes for a site of ${size} (${(sent / size).toFixed(2)} x)`);
   await context.close();
+  await server.close();
+});
+
+test('no script holds up the first paint, and only a Japanese page asks for the Japanese messages', async (t) => {
+  const html = fs.readFileSync(path.join(h.site, 'index.html'), 'utf8');
+  const blocking = [...html.matchAll(/<script\b([^>]*)>/g)].map((m) => m[1])
+    .filter((a) => /\bsrc=/.test(a) && !/\b(defer|async)\b/.test(a) && !/type="module"/.test(a));
+  assert.deepEqual(blocking, [], 'every script of the page is deferred or inline');
+  const server = await h.serve();
+  for (const c of [{ locale: 'en-US', asks: false, play: 'Play' }, { locale: 'ja-JP', asks: true, play: '遊ぶ' }]) {
+    await t.test(c.locale, async () => {
+      const { context, page } = await h.open(browser, server, { locale: c.locale });
+      await page.waitForFunction(() => !document.documentElement.dataset.texts);
+      assert.equal((await page.textContent('#play')).trim(), c.play);
+      // What the page itself asked for (the service worker's own copies are not the page's).
+      const asked = await page.evaluate(() => performance.getEntriesByType('resource')
+        .some((e) => new URL(e.name).pathname === '/messages-ja.js'));
+      assert.equal(asked, c.asks);
+      await context.close();
+    });
+  }
   await server.close();
 });
