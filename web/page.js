@@ -639,7 +639,12 @@ function takeUpdate() {
 
 function offerUpdate(reg) {
   update = reg;
-  if (!started) takeUpdate();
+  if (started) return;
+  // A worker that will not take over must not have the start screen load again and again.
+  const tried = Number(sessionStorage.getItem('poroneka-update-tried')) || 0;
+  if (Date.now() - tried < 60000) return;
+  sessionStorage.setItem('poroneka-update-tried', String(Date.now()));
+  takeUpdate();
 }
 
 function watchForUpdates(reg) {
