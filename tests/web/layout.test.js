@@ -174,3 +174,25 @@ test('full screen: the window alone at the largest whole scale, centred on black
   assert.deepEqual(page.errors, []);
   await context.close();
 });
+
+test('the room is dark or light as the system asks; the window keeps its own colours', async (t) => {
+  for (const colorScheme of ['dark', 'light']) {
+    await t.test(colorScheme, async () => {
+      const context = await browser.newContext({ colorScheme, viewport: { width: 1280, height: 720 } });
+      const { page } = await h.open(browser, server, { context });
+      await h.play(page);
+      const c = await page.evaluate(() => {
+        const rgb = (el, p) => getComputedStyle(el)[p].match(/\d+/g).slice(0, 3).map(Number);
+        const light = ([r, g, b]) => (0.2126 * r + 0.7152 * g + 0.0722 * b) / 255;
+        return { room: light(rgb(document.body, 'backgroundColor')), ink: light(rgb(document.body, 'color')),
+          client: getComputedStyle(document.getElementById('client')).backgroundColor,
+          button: getComputedStyle(document.getElementById('BitBtn1')).color };
+      });
+      if (colorScheme === 'dark') assert.ok(c.room < 0.2 && c.ink > 0.8, `a dark room: ${JSON.stringify(c)}`);
+      else assert.ok(c.room > 0.8 && c.ink < 0.2, `a light room: ${JSON.stringify(c)}`);
+      assert.equal(c.client, 'rgb(212, 208, 200)');
+      assert.equal(c.button, 'rgb(0, 0, 0)');
+      await context.close();
+    });
+  }
+});
