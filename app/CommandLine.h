@@ -4,6 +4,8 @@
 
 struct CommandLineChoices {
     bool gentle = false;
+    int scale = 1;  // the window's whole-number scale, 1 to MaxWindowScale
+    bool fullScreen = false;
 };
 
 // Reads the arguments (the program's name first). Qt's own options (-platform, -display,

@@ -6,6 +6,7 @@
 #include "app/CommandLine.h"
 #include "platform/Forms.h"
 #include "platform/Translations.h"
+#include "platform/qt/WindowChoice.h"
 #include "ui/Unit1.h"
 
 namespace {
@@ -69,6 +70,7 @@ int main(int argc, char** argv) {
     InstallTranslations();
 
     GentleMode = choices.gentle;
+    SetWindowChoice({choices.scale, choices.fullScreen});
     Application->Initialize();
     Application->SetTitle("ぽろねか");
     Application->CreateForm(Form1);

@@ -141,9 +141,10 @@ TEST_F(InstalledProgram, LaysOutItsFilesAndTheDesktopEntry) {
     std::istringstream desktop(readFile(prefix / "share/applications/poroneka.desktop"));
     for (std::string line; std::getline(desktop, line);) lines.insert(line);
     for (const char* want : {"[Desktop Entry]", "Type=Application", "Name=ぽろねか", "Exec=poroneka", "Icon=poroneka",
-                             "Categories=Game;", "StartupWMClass=poroneka", "Actions=play-gently;",
+                             "Categories=Game;", "StartupWMClass=poroneka", "Actions=play-gently;play-fullscreen;",
                              "[Desktop Action play-gently]", "Name=Play gently", "Name[ja]=やさしく遊ぶ",
-                             "Exec=poroneka --gentle"})
+                             "Exec=poroneka --gentle", "[Desktop Action play-fullscreen]",
+                             "Name=Play in full screen", "Name[ja]=全画面で遊ぶ", "Exec=poroneka --fullscreen"})
         EXPECT_EQ(lines.count(want), 1u) << want;
 
     const std::string icon = readFile(prefix / "share/icons/hicolor/32x32/apps/poroneka.png");
