@@ -580,9 +580,13 @@ async function takeOwnFiles(list, fromFolder) {
   }
   if (taken.length) {
     try {
+      // A copy of each, streamed through the browser rather than JavaScript's memory: a file
+      // the browser keeps by reference would be lost when the player moves the original.
+      const copies = [];
+      for (const v of taken) copies.push(await new Response(v.file.stream()).blob());
       await transact(OwnFolder, 'readwrite', (store) => {
-        for (const v of taken)
-          store.put({timestamp: new Date(), mode: FileMode, contents: v.file}, OwnFolder + '/' + v.place);
+        taken.forEach((v, i) =>
+          store.put({timestamp: new Date(), mode: FileMode, contents: copies[i]}, OwnFolder + '/' + v.place));
       }, OwnWaitMs);
       said.unshift(fill(texts.ownKept, taken.map((v) => v.place).join(', ')));
     } catch (e) {

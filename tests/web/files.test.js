@@ -132,7 +132,11 @@ test('a bad own file is reported with its name and the reason, and the piece goe
       const { context, page } = await h.open(browser, server);
       // Chosen while a play runs.
       await h.play(page);
-      await choose(page, [file(c.name, c.body)]);
+      // A large file goes from the disk, as a player's would: a buffer that size crawls through the driver.
+      if (c.body.length > 1024 * 1024) {
+        const dir = folderOf({ [c.name]: c.body });
+        try { await choose(page, [dir.file(c.name)]); } finally { dir.remove(); }
+      } else await choose(page, [file(c.name, c.body)]);
       const texts = await boxesWithin(page, 1000);
       texts.push(...await startAgain(page));
       if (c.press) {
@@ -273,6 +277,7 @@ test('a large own picture is read only where the reader looks, and shows as a wh
     });
     const { page } = await h.open(browser, server, { context });
     assert.match(await chooseFolder(page, dir.root), /cg\/title\.bmp/);
+    dir.remove();  // the page keeps a copy of its own
     assert.deepEqual(await startAgain(page), []);
     assert.equal(await redTitleShown(page), true, 'the top of the picture shows');
     const read = await page.evaluate(() => window.__blobBytesRead);
