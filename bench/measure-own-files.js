@@ -58,7 +58,7 @@ function ownFolder() {
   return { root, remove: () => fs.rmSync(top, { recursive: true, force: true }) };
 }
 
-// Resident memory of the browser and every process below it, in MB.
+// Resident memory of every process below `pid` (the browsers this script started), in MB.
 function treeRss(pid) {
   const children = new Map();
   for (const p of fs.readdirSync('/proc').filter((d) => /^\d+$/.test(d))) {
@@ -77,7 +77,7 @@ function treeRss(pid) {
     } catch (e) { /* gone */ }
     for (const c of children.get(p) || []) visit(c);
   };
-  visit(pid);
+  for (const c of children.get(pid) || []) visit(c);
   return kb / 1024;
 }
 
@@ -86,7 +86,7 @@ async function run(server, own) {
     executablePath: process.env.PORONEKA_CHROMIUM || '/usr/bin/chromium',
     args: ['--disable-gpu', '--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run'],
   });
-  const pid = browser.process().pid;
+  const pid = process.pid;
   try {
     const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
     const page = await context.newPage();

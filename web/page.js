@@ -302,12 +302,12 @@ const pageSide = {
   ownHead(index, size) {
     const f = ownFiles[index];
     if (!f) return Promise.resolve(null);
-    return f.blob.slice(0, size).arrayBuffer().then((b) => new Uint8Array(b), () => null);
+    return bounded(f.blob.slice(0, size).arrayBuffer(), OwnWaitMs).then((b) => new Uint8Array(b), () => null);
   },
   ownPlace(index, path, ranges) {
     const f = ownFiles[index];
     if (!f) return Promise.resolve(false);
-    return readRanges(f.blob, ranges).then((chunks) => {
+    return bounded(readRanges(f.blob, ranges), OwnWaitMs).then((chunks) => {
       placeFile(path, f.blob.size, chunks);
       return true;
     }, (e) => storageFailed(f.place, e));
@@ -583,7 +583,7 @@ async function takeOwnFiles(list, fromFolder) {
       // A copy of each, streamed through the browser rather than JavaScript's memory: a file
       // the browser keeps by reference would be lost when the player moves the original.
       const copies = [];
-      for (const v of taken) copies.push(await new Response(v.file.stream()).blob());
+      for (const v of taken) copies.push(await bounded(new Response(v.file.stream()).blob(), OwnWaitMs));
       await transact(OwnFolder, 'readwrite', (store) => {
         taken.forEach((v, i) =>
           store.put({timestamp: new Date(), mode: FileMode, contents: copies[i]}, OwnFolder + '/' + v.place));

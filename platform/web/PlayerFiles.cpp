@@ -1,5 +1,6 @@
 #include "platform/web/PlayerFiles.h"
 
+#include <cctype>
 #include <cstdint>
 #include <cstdlib>
 #include <sstream>
@@ -12,6 +13,13 @@
 #include "platform/web/Page.h"
 
 namespace {
+
+bool sameIgnoringCase(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+    return true;
+}
 
 std::vector<std::string>& problems() {
     static std::vector<std::string> list;
@@ -34,8 +42,10 @@ void Place() {
         const std::string place = line.substr(0, tab);
         const uint64_t size = std::strtoull(line.c_str() + tab + 1, nullptr, 10);
         // The store holds what the page took by the same rule; a name it did not take is left alone.
+        // The store holds what the page took by the same rule (an older page kept the names
+        // as chosen, in any case); a name it would not take now is left alone.
         const OwnFileVerdict verdict = JudgeOwnFiles({{place.substr(place.find('/') + 1), size}}, false).front();
-        if (verdict.verdict != OwnVerdict::Taken || verdict.place != place) continue;
+        if (verdict.verdict != OwnVerdict::Taken || !sameIgnoringCase(verdict.place, place)) continue;
         std::vector<uint8_t> head(OwnFileHeadBytes);
         const int got = pn_own_head(index, head.data(), int(head.size()));
         std::vector<double> ranges;
@@ -44,7 +54,7 @@ void Place() {
                 ranges.push_back(double(r.offset));
                 ranges.push_back(double(r.end));
             }
-        const std::string path = std::string(WebFiles::Folder) + "/" + place;
+        const std::string path = std::string(WebFiles::Folder) + "/" + verdict.place;
         if (got < 0 || pn_own_place(index, path.c_str(), ranges.data(), int(ranges.size() / 2)) != 0)
             problems().push_back(place);
     }

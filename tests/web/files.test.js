@@ -286,3 +286,33 @@ test('a large own picture is read only where the reader looks, and shows as a wh
     await context.close();
   } finally { dir.remove(); }
 });
+
+test('the count and own files an earlier version kept are found and used', async () => {
+  const { context, page } = await h.open(browser, server);
+  // As that version's file layer kept them: a store of entries by path, with the bytes,
+  // and the own files under the names they were chosen by.
+  const red = Array.from(h.bitmap(150, 200, [255, 0, 0]));
+  await page.evaluate(async (picture) => {
+    const keep = (name, entries) => new Promise((resolve, reject) => {
+      const req = indexedDB.open(name, 21);
+      req.onupgradeneeded = () => req.result.createObjectStore('FILE_DATA').createIndex('timestamp', 'timestamp', { unique: false });
+      req.onsuccess = () => {
+        const tx = req.result.transaction('FILE_DATA', 'readwrite');
+        for (const [key, value] of entries) tx.objectStore('FILE_DATA').put(value, key);
+        tx.oncomplete = () => { req.result.close(); resolve(); };
+        tx.onabort = () => reject(tx.error);
+      };
+      req.onerror = () => reject(req.error);
+    });
+    const file = (bytes) => ({ timestamp: new Date(), mode: 33206, contents: Uint8Array.from(bytes) });
+    await keep('/poroneka/dat', [['/poroneka/dat/my.dat', file([0x34, 0x31, 0x0d, 0x0a])]]);
+    await keep('/poroneka-own', [['/poroneka-own/cg', { timestamp: new Date(), mode: 16877 }],
+      ['/poroneka-own/cg/TITLE.BMP', file(picture)]]);
+  }, red);
+  assert.deepEqual(await startAgain(page), []);
+  assert.equal(await page.evaluate(() => window.poroneka.count), 41);
+  assert.equal(await redTitleShown(page), true);
+  assert.equal(await h.closeWindow(page, '解読できた。'), 42);
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});
