@@ -60,7 +60,12 @@ std::vector<std::string> split(const std::string& path) {
 
 std::string placeOfChoice(const std::string& path, bool fromFolder) {
     const std::vector<std::string> parts = split(path);
-    if (fromFolder) return parts.size() == 3 ? placeOf(lower(parts[1]), parts[2]) : std::string{};
+    if (fromFolder) {
+        if (parts.size() == 3) return placeOf(lower(parts[1]), parts[2]);
+        // The chosen folder is cg/, dat/ or lang/ itself.
+        if (parts.size() == 2) return placeOf(lower(parts[0]), parts[1]);
+        return {};
+    }
     if (parts.size() != 1) return {};
     const std::string& name = parts[0];
     const std::string n = lower(name);

@@ -4,7 +4,8 @@
 // The piece's files are its pictures (cg/title.bmp, cg/a1.bmp … cg/b5.bmp), its name table
 // (dat/name.dat) and subtitles (lang/<language>.po, e.g. lang/en.po, lang/pt_BR.po). Names
 // match without regard to case, as on the Windows machine the files may come from. From a
-// folder, only files straight in its cg/, dat/ and lang/ count; deeper folders are ignored.
+// folder, only files straight in its cg/, dat/ and lang/ count (or straight in it, when it is
+// one of those itself); deeper folders are ignored.
 // Files chosen one by one are known by their names alone. Two files that would both take
 // one place (names differing only by case) are both refused, never one picked at random.
 #include <cstddef>

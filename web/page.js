@@ -401,7 +401,7 @@ async function transact(name, mode, work, ms = RecordWaitMs) {
   });
 }
 
-function storeRecord() {
+async function storeRecord() {
   const bytes = Module.FS.readFile(Record);
   return transact(RecordFolder, 'readwrite', (store) => {
     store.put({timestamp: new Date(), mode: FileMode, contents: bytes}, Record);

@@ -30,6 +30,9 @@ const JudgeCase judgeCases[] = {
     {"VELM3/DAT/NAME.DAT", true, OwnVerdict::Taken, "dat/name.dat"},
     {"VELM3/Lang/pt_BR.po", true, OwnVerdict::Taken, "lang/pt_BR.po"},
     {"VELM3/lang/en.PO", true, OwnVerdict::Taken, "lang/en.po"},
+    // The folder chosen is cg/ itself.
+    {"CG/A2.bmp", true, OwnVerdict::Taken, "cg/a2.bmp"},
+    {"pictures/a2.bmp", true, OwnVerdict::Ignored, ""},
     // Deeper, higher or elsewhere: not the piece's.
     {"VELM3/CG/old/title.bmp", true, OwnVerdict::Ignored, ""},
     {"VELM3/title.bmp", true, OwnVerdict::Ignored, ""},
