@@ -81,24 +81,40 @@ function treeRss(pid) {
   return kb / 1024;
 }
 
-async function run(server, own) {
-  const browser = await chromium.launch({
-    executablePath: process.env.PORONEKA_CHROMIUM || '/usr/bin/chromium',
-    args: ['--disable-gpu', '--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run'],
-  });
+const launchOptions = {
+  executablePath: process.env.PORONEKA_CHROMIUM || '/usr/bin/chromium',
+  args: ['--disable-gpu', '--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run'],
+  viewport: { width: 1280, height: 720 },
+};
+
+// A browser profile of its own; with `own`, the files are chosen there first, in a session of
+// their own, so what is measured is a later visit, as a player's next play is.
+async function profile(server, own) {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'poroneka-bench-profile-'));
+  if (own) {
+    const context = await chromium.launchPersistentContext(dir, launchOptions);
+    try {
+      const page = await context.newPage();
+      page.setDefaultTimeout(300000);
+      await page.goto(server.url + '?seed=1');
+      await page.waitForFunction(() => window.poroneka && window.poroneka.state === 'start');
+      await page.setInputFiles('#own-folder-input', own.root);
+      await page.waitForFunction(() => /kept/.test(document.getElementById('tools-status').textContent));
+    } finally {
+      await context.close();
+    }
+  }
+  return { dir, remove: () => fs.rmSync(dir, { recursive: true, force: true }) };
+}
+
+async function run(server, profileDir) {
+  const context = await chromium.launchPersistentContext(profileDir, launchOptions);
   const pid = process.pid;
   try {
-    const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
     const page = await context.newPage();
     page.setDefaultTimeout(120000);
     await page.goto(server.url + '?seed=1');
     await page.waitForFunction(() => window.poroneka && window.poroneka.state === 'start');
-    if (own) {
-      await page.setInputFiles('#own-folder-input', own.root);
-      await page.waitForFunction(() => /kept/.test(document.getElementById('tools-status').textContent));
-      await page.reload();
-      await page.waitForFunction(() => window.poroneka && window.poroneka.state === 'start');
-    }
     await page.waitForTimeout(2000);
     const start = treeRss(pid);
     // Boxes are answered as soon as they open; the first tick is the first picture.
@@ -124,7 +140,7 @@ async function run(server, own) {
     }
     return { start, playing, firstPicture };
   } finally {
-    await browser.close();
+    await context.close();
   }
 }
 
@@ -134,12 +150,17 @@ const median = (xs) => { const s = [...xs].sort((a, b) => a - b); return s[Math.
   const server = await serve(site);
   const own = ownFolder();
   const results = { shipped: [], own: [] };
+  const profiles = [];
   try {
+    const shippedProfile = await profile(server, null);
+    const ownProfile = await profile(server, own);
+    profiles.push(shippedProfile, ownProfile);
     for (let i = 0; i < runs; i++) {
-      results.shipped.push(await run(server, null));
-      results.own.push(await run(server, own));
+      results.shipped.push(await run(server, shippedProfile.dir));
+      results.own.push(await run(server, ownProfile.dir));
     }
   } finally {
+    for (const p of profiles) p.remove();
     own.remove();
     await server.close();
   }

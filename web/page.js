@@ -433,25 +433,27 @@ async function ownEntries() {
     }));
 }
 
-// The bytes of `ranges` ([offset, end] pairs) of a Blob; ranges close together are read in
-// one go, and only the ranges themselves are kept.
+// The bytes of `ranges` ([offset, end] pairs) of a Blob; ranges close together (a picture's
+// rows) are read in one go, a span at a time, and only the ranges themselves are kept. Each
+// read of the store costs far more than its bytes.
+const SpanGap = 64 * 1024;
 async function readRanges(blob, ranges) {
   const sorted = ranges.filter(([a, b]) => b > a).sort((x, y) => x[0] - y[0]);
   const spans = [];
   for (const [a, b] of sorted) {
     const last = spans[spans.length - 1];
-    if (last && a - last.end < 4096) {
+    if (last && a - last.end < SpanGap) {
       last.end = Math.max(last.end, b);
       last.parts.push([a, b]);
     } else spans.push({offset: a, end: b, parts: [[a, b]]});
   }
   const chunks = [];
-  await Promise.all(spans.map(async (span) => {
+  for (const span of spans) {
     const bytes = new Uint8Array(await blob.slice(span.offset, span.end).arrayBuffer());
     if (span.parts.length === 1) chunks.push({offset: span.offset, bytes});
     else for (const [a, b] of span.parts) chunks.push({offset: a, bytes: bytes.slice(a - span.offset, b - span.offset)});
-  }));
-  return chunks.sort((x, y) => x.offset - y.offset);
+  }
+  return chunks;
 }
 
 // A read-only file of `size` bytes at `path` holding only `chunks`; what lies between them

@@ -281,7 +281,9 @@ test('a large own picture is read only where the reader looks, and shows as a wh
     assert.deepEqual(await startAgain(page), []);
     assert.equal(await redTitleShown(page), true, 'the top of the picture shows');
     const read = await page.evaluate(() => window.__blobBytesRead);
-    assert.ok(read < 4 * 1024 * 1024, `${read} bytes read of a ${size}-byte picture`);
+    // Its header and its top 512 rows, read in one span (12000 bytes a row) of which the
+    // page keeps the left 1536 bytes of each row: far from the whole file.
+    assert.ok(read < 8 * 1024 * 1024, `${read} bytes read of a ${size}-byte picture`);
     assert.deepEqual(page.errors, []);
     await context.close();
   } finally { dir.remove(); }
