@@ -293,6 +293,8 @@ const pageSide = {
   ownList() {
     return ownEntries().then((list) => {
       ownFiles = list;
+      // Every head is asked for next, one file after the other: read them all at once now.
+      for (const f of list) f.head = bounded(f.blob.slice(0, OwnHeadBytes).arrayBuffer(), OwnWaitMs);
       return list.length ? list.map((f) => f.place + '\t' + f.blob.size).join('\n') : null;
     }, (e) => {
       storageFailed('own files', e);
@@ -302,7 +304,7 @@ const pageSide = {
   ownHead(index, size) {
     const f = ownFiles[index];
     if (!f) return Promise.resolve(null);
-    return bounded(f.blob.slice(0, size).arrayBuffer(), OwnWaitMs).then((b) => new Uint8Array(b), () => null);
+    return f.head.then((b) => new Uint8Array(b, 0, Math.min(size, b.byteLength)), () => null);
   },
   ownPlace(index, path, ranges) {
     const f = ownFiles[index];
@@ -345,6 +347,8 @@ const FileMode = 0o100666;
 // The longest wait on the store for the record; a player's own files may be large.
 const RecordWaitMs = 5000;
 const OwnWaitMs = 60000;
+// What the program asks of each own file first (its readers' largest header).
+const OwnHeadBytes = 4096;
 
 // Rejects once `ms` have passed without an answer.
 function bounded(promise, ms) {
@@ -448,12 +452,12 @@ async function readRanges(blob, ranges) {
     } else spans.push({offset: a, end: b, parts: [[a, b]]});
   }
   const chunks = [];
-  for (const span of spans) {
+  await Promise.all(spans.map(async (span) => {
     const bytes = new Uint8Array(await blob.slice(span.offset, span.end).arrayBuffer());
     if (span.parts.length === 1) chunks.push({offset: span.offset, bytes});
     else for (const [a, b] of span.parts) chunks.push({offset: a, bytes: bytes.slice(a - span.offset, b - span.offset)});
-  }
-  return chunks;
+  }));
+  return chunks.sort((x, y) => x.offset - y.offset);
 }
 
 // A read-only file of `size` bytes at `path` holding only `chunks`; what lies between them
