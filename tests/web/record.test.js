@@ -214,6 +214,7 @@ test('with the browser\'s storage full, the failed save is reported and the coun
 test('"Save the play count…" in a new player\'s first play gives the count it plays with', async () => {
   const { context, page } = await h.open(browser, server);
   await h.play(page);
+  await h.openTools(page);
   const [download] = await Promise.all([page.waitForEvent('download'), page.click('#export')]);
   const chunks = [];
   for await (const c of await download.createReadStream()) chunks.push(c);
@@ -230,6 +231,7 @@ test('"Save the play count…" downloads my.dat as the desktop writes it', async
   await page.click('#play-again');
   await page.waitForFunction(() => window.poroneka?.state === 'playing');
   assert.equal((await page.textContent('#export')).trim(), 'Save the play count…');
+  await h.openTools(page);
   const [download] = await Promise.all([page.waitForEvent('download'), page.click('#export')]);
   assert.equal(download.suggestedFilename(), 'my.dat');
   const chunks = [];
