@@ -211,22 +211,34 @@ struct Source {
     }
 };
 
-void decodeUncompressed(const Header& h, Source& src, DecodedBitmap& out) {
-    const int64_t rowBits = h.width * h.bitCount;
-    const int64_t stride = (rowBits + 31) / 32 * 4;
+// Where the rows of an uncompressed picture lie, and how much of each the kept part needs.
+struct RowLayout {
+    int64_t rowBits, stride;
+    size_t keptBytes;
+    RowLayout(const Header& h, int keptWidth)
+        : rowBits(h.width * h.bitCount), stride((rowBits + 31) / 32 * 4),
+          keptBytes(size_t((int64_t(keptWidth) * h.bitCount + 7) / 8)) {}
     // The padding after the last row may be missing; the pixels themselves must all be there.
-    const int64_t needed = stride * (h.height - 1) + (rowBits + 7) / 8;
+    int64_t needed(const Header& h) const { return stride * (h.height - 1) + (rowBits + 7) / 8; }
+    // Row y of the picture, counted from its top.
+    uint64_t offset(const Header& h, int64_t y) const {
+        return h.pixelStart + uint64_t(stride * (h.topDown ? y : h.height - 1 - y));
+    }
+};
+
+void decodeUncompressed(const Header& h, Source& src, DecodedBitmap& out) {
+    const RowLayout rows(h, out.Width);
+    const int64_t needed = rows.needed(h);
     const int64_t available = int64_t(src.size - h.pixelStart);
     if (available < needed)
         invalid(src.fileName, Fill(Tr("BmpReader", "the pixel data is cut short: %1 bytes needed, %2 present"),
                                    {std::to_string(needed), std::to_string(available)}));
 
     const int w = out.Width;
-    const size_t keptBytes = size_t((int64_t(w) * h.bitCount + 7) / 8);
     out.Pixels.resize(size_t(out.Width) * size_t(out.Height));
     const Channel r(h.masks[0]), g(h.masks[1]), b(h.masks[2]);
     for (int64_t y = 0; y < out.Height; ++y) {
-        const uint8_t* row = src.bytes(h.pixelStart + uint64_t(stride * (h.topDown ? y : h.height - 1 - y)), keptBytes);
+        const uint8_t* row = src.bytes(rows.offset(h, y), rows.keptBytes);
         uint32_t* dst = out.Pixels.data() + y * w;
         switch (h.bitCount) {
         case 1:
@@ -346,6 +358,26 @@ DecodedBitmap DecodeBmp(const uint8_t* data, size_t size, const std::string& fil
     const Header h = readHeader(data, size, size, fileName);
     Source src{data, -1, size, fileName, {}};
     return decode(h, src, keptSide);
+}
+
+std::vector<BmpByteRange> BmpFileReads(const uint8_t* head, size_t headSize, uint64_t fileSize, int keptSide) {
+    if (int64_t(fileSize) <= ReadWholeUpTo) return {{0, fileSize}};
+    std::vector<BmpByteRange> reads{{0, std::min<uint64_t>(HeaderBytes, fileSize)}};
+    try {
+        const Header h = readHeader(head, std::min(headSize, HeaderBytes), fileSize, {});
+        if (h.compression == BI_RLE8 || h.compression == BI_RLE4) return reads;  // refused after the header
+        const int keptWidth = int(std::clamp<int64_t>(h.width, 1, keptSide));
+        const int64_t keptHeight = std::clamp<int64_t>(h.height, 1, keptSide);
+        const RowLayout rows(h, keptWidth);
+        if (int64_t(fileSize - h.pixelStart) < rows.needed(h)) return reads;  // refused as cut short
+        for (int64_t y = 0; y < keptHeight; ++y) {
+            const uint64_t at = rows.offset(h, y);
+            reads.push_back({at, at + rows.keptBytes});
+        }
+    } catch (const Exception&) {
+        // A header the reader refuses: it reads no further.
+    }
+    return reads;
 }
 
 DecodedBitmap LoadBmpFile(const std::string& path, int keptSide) {

@@ -32,3 +32,12 @@ DecodedBitmap DecodeBmp(const uint8_t* data, size_t size, const std::string& fil
 // A file over 4 MiB is not read whole: only the rows of the kept part are, and a
 // run-length compressed one (which would have to be read from its start) is refused.
 DecodedBitmap LoadBmpFile(const std::string& path, int keptSide = LoadedSide);
+
+// The byte ranges [offset, end) of a file of `fileSize` bytes that LoadBmpFile reads, given
+// the file's first bytes in `head` (4096, or all when it is shorter): the whole of a file
+// up to 4 MiB; of a larger one its head and the kept part of each kept row.
+struct BmpByteRange {
+    uint64_t offset = 0, end = 0;
+};
+std::vector<BmpByteRange> BmpFileReads(const uint8_t* head, size_t headSize, uint64_t fileSize,
+                                       int keptSide = LoadedSide);

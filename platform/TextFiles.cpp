@@ -350,7 +350,15 @@ void Rewrite(TextFile& f) {
     s.out.clear();
 }
 
-void Read(TextFile& f, int32_t& value) {
+namespace {
+void readNumber(TextFile& f, int32_t& value, bool blankIsZero);
+}
+
+void Read(TextFile& f, int32_t& value) { readNumber(f, value, true); }
+void ReadRequiredNumber(TextFile& f, int32_t& value) { readNumber(f, value, false); }
+
+namespace {
+void readNumber(TextFile& f, int32_t& value, bool blankIsZero) {
     if (!readyFor(f, Mode::Input)) return;
     TextFileState& s = *f.state;
     int c;
@@ -366,6 +374,7 @@ void Read(TextFile& f, int32_t& value) {
     }
     if (c < 0) {
         value = 0;  // an empty or blank file reads as 0
+        if (!blankIsZero) fail(ioInvalidNumber, Verb::Read, s.path);
         return;
     }
     std::string token;
@@ -403,6 +412,7 @@ void Read(TextFile& f, int32_t& value) {
     }
     value = negative ? static_cast<int32_t>(-static_cast<int64_t>(magnitude)) : static_cast<int32_t>(magnitude);
 }
+}  // namespace
 
 void ReadLn(TextFile& f) {
     if (!readyFor(f, Mode::Input)) return;

@@ -42,6 +42,9 @@ void Reset(TextFile& f);    // open an existing file for reading
 // one is complete. Where the folder takes no new file, a writable file is rewritten in place.
 void Rewrite(TextFile& f);
 void Read(TextFile& f, int32_t& value);  // an integer, as the runtime reads one
+// The same for a number the player hands in: there, a file with no number at all (empty,
+// or only blanks) is a mistake rather than a 0, and fails as any text that is not a number.
+void ReadRequiredNumber(TextFile& f, int32_t& value);
 void ReadLn(TextFile& f);                // skip to the start of the next line
 void ReadLn(TextFile& f, std::string& line);  // rest of the line, then skip to the next
 void Write(TextFile& f, int32_t value);

@@ -245,8 +245,8 @@
         <translation>ファイルを保存しました (%1)。次に始めるときから使われます。</translation>
     </message>
     <message>
-        <source>None of these files is one of the piece’s: cg/title.bmp, cg/a1.bmp … cg/b5.bmp, dat/name.dat.</source>
-        <translation>どのファイルもこの作品のファイルではありません: cg/title.bmp、cg/a1.bmp … cg/b5.bmp、dat/name.dat。</translation>
+        <source>None of these files is one of the piece’s: cg/title.bmp, cg/a1.bmp … cg/b5.bmp, dat/name.dat, lang/&lt;language&gt;.po.</source>
+        <translation>どのファイルもこの作品のファイルではありません: cg/title.bmp、cg/a1.bmp … cg/b5.bmp、dat/name.dat、lang/&lt;言語&gt;.po。</translation>
     </message>
     <message>
         <source>Your files could not be kept: %1</source>
@@ -263,6 +263,22 @@
     <message>
         <source>The piece could not be loaded: %1</source>
         <translation>作品を読み込めませんでした: %1</translation>
+    </message>
+    <message>
+        <source>this browser does not run WebAssembly programs</source>
+        <translation>このブラウザーは WebAssembly のプログラムを実行できません</translation>
+    </message>
+    <message>
+        <source>The piece stopped because of an error in the program (%1). Reload the page to play again.</source>
+        <translation>プログラムのエラーで作品が止まりました (%1)。もう一度遊ぶにはページを読み込み直してください。</translation>
+    </message>
+    <message>
+        <source>The play has ended. This play could not be kept: the browser did not store the play count.</source>
+        <translation>プレイが終わりました。このプレイは記録できませんでした: ブラウザーがプレイ回数を保存しませんでした。</translation>
+    </message>
+    <message>
+        <source>“%1” and “%2” were not taken: their names differ only in case, so which one is meant is not clear.</source>
+        <translation>「%1」と「%2」は使いません: 名前が大文字と小文字の違いだけなので、どちらのことか分かりません。</translation>
     </message>
     <message>
         <source>The end</source>
@@ -313,6 +329,14 @@
     <message>
         <source>&quot;%1&quot; was not taken: it is larger than %2 MiB, more than a file of this program can be.</source>
         <translation>&quot;%1&quot; は使いません: %2 MiB を超えていて、このプログラムのファイルとしては大きすぎます。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; and &quot;%2&quot; were not taken: their names differ only in case, so which one is meant is not clear.</source>
+        <translation>&quot;%1&quot; と &quot;%2&quot; は使いません: 名前が大文字と小文字の違いだけなので、どちらのことか分かりません。</translation>
+    </message>
+    <message>
+        <source>Your own file &quot;%1&quot; could not be read from the browser&apos;s storage; the piece&apos;s own is used instead.</source>
+        <translation>あなたのファイル &quot;%1&quot; をブラウザーの保存領域から読めませんでした。作品のファイルを代わりに使います。</translation>
     </message>
 </context>
 <context>

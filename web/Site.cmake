@@ -38,16 +38,33 @@ set(PORONEKA_WEB_LINK_OPTIONS
   -fexceptions
   -sASYNCIFY
   -sASYNCIFY_STACK_SIZE=65536
-  "-sASYNCIFY_IMPORTS=['pn_sleep','pn_store_record','pn_lock_record','pn_reload_record']"
+  "-sASYNCIFY_IMPORTS=['pn_sleep','pn_store_record','pn_lock_record','pn_reload_record','pn_own_list','pn_own_head','pn_own_place']"
   -sALLOW_MEMORY_GROWTH=1
   -sINITIAL_MEMORY=33554432)
 target_link_options(poroneka PRIVATE
   ${PORONEKA_WEB_LINK_OPTIONS}
   -sENVIRONMENT=web
   -sFORCE_FILESYSTEM=1
-  -lidbfs.js
-  "-sEXPORTED_RUNTIME_METHODS=['FS','IDBFS','addRunDependency','removeRunDependency']"
+  "-sEXPORTED_RUNTIME_METHODS=['FS','addRunDependency','removeRunDependency']"
   --js-library ${PAGE_LIBRARY})
+
+# The page's own-file rule (which of the player's files the piece takes), the portable
+# layer's, in a module of its own the page can ask at any time.
+add_executable(poroneka_rules ${CMAKE_SOURCE_DIR}/platform/web/rules/OwnFileRules.cpp
+               ${CMAKE_SOURCE_DIR}/platform/OwnFiles.cpp)
+target_include_directories(poroneka_rules PRIVATE ${CMAKE_SOURCE_DIR})
+poroneka_warnings(poroneka_rules)
+target_compile_options(poroneka_rules PRIVATE -Oz -fno-exceptions)
+set_target_properties(poroneka_rules PROPERTIES OUTPUT_NAME rules SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${SITE})
+target_link_options(poroneka_rules PRIVATE
+  -Oz
+  -sENVIRONMENT=web
+  -sMODULARIZE=1
+  -sEXPORT_NAME=PoronekaRules
+  -sSINGLE_FILE=1
+  -sFILESYSTEM=0
+  "-sEXPORTED_FUNCTIONS=['_pn_judge','_malloc','_free']"
+  "-sEXPORTED_RUNTIME_METHODS=['UTF8ToString','stringToUTF8','lengthBytesUTF8']")
 
 # The frame comparison with the desktop build has its driver here too (built on request).
 if(EXISTS ${CMAKE_SOURCE_DIR}/tests/frames/WebDriver.cmake)
@@ -124,4 +141,4 @@ add_custom_target(site_files ALL DEPENDS ${STAGED} ${SITE}/messages-ja.js ${ICON
 add_custom_target(site ALL
   COMMAND ${Python3_EXECUTABLE} ${WEB}/site.py worker ${SITE} ${WEB}/sw.js
   DEPENDS ${WEB}/site.py ${WEB}/sw.js VERBATIM)
-add_dependencies(site site_files poroneka)
+add_dependencies(site site_files poroneka poroneka_rules)

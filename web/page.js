@@ -16,14 +16,16 @@ const seed = params.get('seed');
 // The piece's files as the program finds them beside its executable.
 const Folder = '/poroneka';
 const RecordFolder = '/poroneka/dat';
+const Record = RecordFolder + '/my.dat';
+// The player's own files are kept in the browser's store under these names.
 const OwnFolder = '/poroneka-own';
-const Pictures = ['title', 'a1', 'a2', 'a3', 'a4', 'a5', 'b1', 'b2', 'b3', 'b4', 'b5'].map((n) => n + '.bmp');
-// A file of the player's larger than this is not taken: no file of the piece comes near it.
-const LargestOwnFileMiB = 64;
+// What the site ships beside the program (the service worker has the same files).
+const ShippedFiles = ['title', 'a1', 'a2', 'a3', 'a4', 'a5', 'b1', 'b2', 'b3', 'b4', 'b5']
+  .map((n) => 'cg/' + n + '.bmp').concat(['dat/name.dat', 'dat/my.dat']);
 
 // Fetched while the player reads the warning; the service worker has them offline.
 const shipped = (async () => {
-  const names = Pictures.map((p) => 'cg/' + p).concat(['dat/name.dat', 'dat/my.dat']);
+  const names = ShippedFiles;
   const files = {};
   await Promise.all(names.map(async (name) => {
     try {
@@ -310,12 +312,15 @@ const pageSide = {
 
   ticked() { state.ticks++; },
   noteCount(n) { state.count = n; },
-  ended(n) {
+  ended(n, kept) {
     state.count = n;
+    state.kept = kept;
     for (const id of Array.from(boxes.keys())) pageSide.boxClose(id);
     $('window').hidden = true;
     $('count-tools').hidden = true;
-    $('ended-count').textContent = String(n);
+    // After a box said the count could not be kept, the end page does not claim a count.
+    $('ended-text').textContent = kept ? texts.ended : texts.endedNotKept;
+    $('ended-count').textContent = kept ? String(n) : '';
     $('fullscreen').hidden = true;
     $('ended').hidden = false;
     state.state = 'ended';
@@ -334,9 +339,35 @@ const pageSide = {
     setTimeout(() => URL.revokeObjectURL(url), 10000);
   },
 
-  // The record's folder in the browser's store, read and written whole (one transaction).
-  storeRecord() { return syncMount(RecordFolder, false).then(() => true, () => false); },
-  reloadRecord() { return syncMount(RecordFolder, true).then(() => true, () => false); },
+  // The record in the browser's store: written after every save, read again under the lock.
+  storeRecord() { return storeRecord().then(() => true, (e) => storageFailed('my.dat', e)); },
+  reloadRecord() { return loadRecord().then(() => true, (e) => storageFailed('my.dat', e)); },
+  // The player's own files: listed, their heads read, and each put in place with only the
+  // byte ranges the program asks for.
+  ownList() {
+    return ownEntries().then((list) => {
+      ownFiles = list;
+      // Every head is asked for next, one file after the other: read them all at once now.
+      for (const f of list) f.head = bounded(f.blob.slice(0, OwnHeadBytes).arrayBuffer(), OwnWaitMs);
+      return list.length ? list.map((f) => f.place + '\t' + f.blob.size).join('\n') : null;
+    }, (e) => {
+      storageFailed('own files', e);
+      return null;
+    });
+  },
+  ownHead(index, size) {
+    const f = ownFiles[index];
+    if (!f) return Promise.resolve(null);
+    return f.head.then((b) => new Uint8Array(b, 0, Math.min(size, b.byteLength)), () => null);
+  },
+  ownPlace(index, path, ranges) {
+    const f = ownFiles[index];
+    if (!f) return Promise.resolve(false);
+    return bounded(readRanges(f.blob, ranges), OwnWaitMs).then((chunks) => {
+      placeFile(path, f.blob.size, chunks);
+      return true;
+    }, (e) => storageFailed(f.place, e));
+  },
   lockRecord(wait) {
     if (!navigator.locks) return Promise.resolve(false);
     return new Promise((resolve) => {
@@ -355,15 +386,158 @@ const pageSide = {
   },
 };
 
-function syncMount(path, populate) {
-  return new Promise((resolve, reject) => {
-    try {
-      const mount = Module.FS.lookupPath(path).node.mount;
-      mount.type.syncfs(mount, populate, (err) => (err ? reject(err) : resolve()));
-    } catch (e) {
-      reject(e);
-    }
+function storageFailed(what, e) {
+  console.warn('storage: ' + what + ': ' + String(e && e.message || e));
+  return false;
+}
+
+// --- The browser's store --------------------------------------------------------------------
+// Two IndexedDB databases, named after their folders, each a store of entries keyed by a file's
+// path: {timestamp, mode, contents}. The record's contents are its bytes; an own file's are the
+// file as the player chose it (a Blob the browser keeps on disk, read a range at a time).
+const StoreName = 'FILE_DATA';
+const StoreVersion = 21;
+const FileMode = 0o100666;
+// The longest wait on the store for the record; a player's own files may be large.
+const RecordWaitMs = 5000;
+const OwnWaitMs = 60000;
+// What the program asks of each own file first (its readers' largest header).
+const OwnHeadBytes = 4096;
+
+// Rejects once `ms` have passed without an answer.
+function bounded(promise, ms) {
+  let timer;
+  const late = new Promise((resolve, reject) => {
+    timer = setTimeout(() => reject(new Error('the browser\'s storage did not answer')), ms);
   });
+  return Promise.race([promise, late]).finally(() => clearTimeout(timer));
+}
+
+const databases = new Map();
+function openStore(name) {
+  if (!databases.has(name)) {
+    const opening = bounded(new Promise((resolve, reject) => {
+      if (!self.indexedDB) throw new Error('this browser has no IndexedDB');
+      const req = indexedDB.open(name, StoreVersion);
+      req.onupgradeneeded = () => {
+        const db = req.result;
+        const store = db.objectStoreNames.contains(StoreName) ? req.transaction.objectStore(StoreName)
+          : db.createObjectStore(StoreName);
+        if (!store.indexNames.contains('timestamp')) store.createIndex('timestamp', 'timestamp', {unique: false});
+      };
+      req.onsuccess = () => {
+        const db = req.result;
+        const forget = () => { databases.delete(name); db.close(); };
+        db.onversionchange = forget;
+        db.onclose = () => databases.delete(name);
+        resolve(db);
+      };
+      req.onerror = () => reject(req.error || new Error('the database could not be opened'));
+    }), RecordWaitMs);
+    databases.set(name, opening);
+    opening.catch(() => databases.delete(name));
+  }
+  return databases.get(name);
+}
+
+// One transaction: what `work` gives (a value, or a function read once the transaction has
+// ended), once the browser has committed it. A failure at the commit (a full quota) shows
+// as an abort, not at the call: complete, error, abort and the bound all end the wait.
+async function transact(name, mode, work, ms = RecordWaitMs) {
+  const db = await openStore(name);
+  let tx;
+  return bounded(new Promise((resolve, reject) => {
+    tx = db.transaction(StoreName, mode);
+    let result;
+    tx.oncomplete = () => resolve(typeof result === 'function' ? result() : result);
+    tx.onerror = () => reject(tx.error || new Error('the browser did not keep it'));
+    tx.onabort = () => reject(tx.error || new Error('the browser did not keep it'));
+    result = work(tx.objectStore(StoreName));
+  }), ms).catch((e) => {
+    try { tx && tx.abort(); } catch (x) { /* already over */ }
+    throw e;
+  });
+}
+
+async function storeRecord() {
+  const bytes = Module.FS.readFile(Record);
+  return transact(RecordFolder, 'readwrite', (store) => {
+    store.put({timestamp: new Date(), mode: FileMode, contents: bytes}, Record);
+  });
+}
+
+// The record as the store holds it. A store without one (a player's first play) leaves the
+// one in place, the shipped record, as it is.
+async function loadRecord() {
+  const entry = await transact(RecordFolder, 'readonly', (store) => {
+    const req = store.get(Record);
+    return () => req.result;
+  });
+  if (entry && entry.contents) Module.FS.writeFile(Record, new Uint8Array(entry.contents));
+}
+
+// The own files kept: [{place: 'cg/title.bmp', blob}].
+let ownFiles = [];
+async function ownEntries() {
+  const list = await transact(OwnFolder, 'readonly', (store) => {
+    const keys = store.getAllKeys();
+    const values = store.getAll();
+    return () => keys.result.map((key, i) => ({key, value: values.result[i]}));
+  });
+  return list.filter(({key, value}) => value && value.contents && String(key).startsWith(OwnFolder + '/'))
+    .map(({key, value}) => ({
+      place: String(key).slice(OwnFolder.length + 1),
+      blob: value.contents instanceof Blob ? value.contents : new Blob([value.contents]),
+    }));
+}
+
+// The bytes of `ranges` ([offset, end] pairs) of a Blob; ranges close together (a picture's
+// rows) are read in one go, a span at a time, and only the ranges themselves are kept. Each
+// read of the store costs far more than its bytes.
+const SpanGap = 64 * 1024;
+async function readRanges(blob, ranges) {
+  const sorted = ranges.filter(([a, b]) => b > a).sort((x, y) => x[0] - y[0]);
+  const spans = [];
+  for (const [a, b] of sorted) {
+    const last = spans[spans.length - 1];
+    if (last && a - last.end < SpanGap) {
+      last.end = Math.max(last.end, b);
+      last.parts.push([a, b]);
+    } else spans.push({offset: a, end: b, parts: [[a, b]]});
+  }
+  const chunks = [];
+  await Promise.all(spans.map(async (span) => {
+    const bytes = new Uint8Array(await blob.slice(span.offset, span.end).arrayBuffer());
+    if (span.parts.length === 1) chunks.push({offset: span.offset, bytes});
+    else for (const [a, b] of span.parts) chunks.push({offset: a, bytes: bytes.slice(a - span.offset, b - span.offset)});
+  }));
+  return chunks.sort((x, y) => x.offset - y.offset);
+}
+
+// A read-only file of `size` bytes at `path` holding only `chunks`; what lies between them
+// reads as zeros (the program never reads there). It takes the place of any file whose name
+// differs only in case.
+function placeFile(path, size, chunks) {
+  const FS = Module.FS;
+  const slash = path.lastIndexOf('/');
+  const folder = path.slice(0, slash), name = path.slice(slash + 1);
+  for (const other of entries(folder))
+    if (other.toLowerCase() === name.toLowerCase()) FS.unlink(folder + '/' + other);
+  const node = FS.createFile(folder, name, {}, true, false);
+  Object.defineProperty(node, 'usedBytes', {get: () => size});
+  const ops = Object.assign({}, node.stream_ops);
+  ops.read = (stream, buffer, offset, length, position) => {
+    if (position >= size) return 0;
+    const n = Math.min(length, size - position);
+    buffer.fill(0, offset, offset + n);
+    for (const c of chunks) {
+      if (c.offset >= position + n) break;
+      const from = Math.max(c.offset, position), to = Math.min(c.offset + c.bytes.length, position + n);
+      if (from < to) buffer.set(c.bytes.subarray(from - c.offset, to - c.offset), offset + from - position);
+    }
+    return n;
+  };
+  node.stream_ops = ops;
 }
 
 // --- Files in the program's file system ---------------------------------------------------
@@ -383,97 +557,136 @@ function put(folder, name, bytes) {
   Module.FS.writeFile(folder + '/' + name, bytes);
 }
 
-// Before the program starts: the record and the player's files from the store, the shipped
-// files where the player has none of their own.
-// The folders and the stores, as soon as the program is loaded: the player's own files can be
-// chosen before a play, during one and after it.
-let mounted = null;
-function mountStores() {
-  const FS = Module.FS;
-  for (const f of [Folder, Folder + '/cg', RecordFolder, OwnFolder, '/import', '/export'])
-    try { FS.mkdir(f); } catch (e) { /* already there */ }
-  FS.mount(Module.IDBFS, {}, RecordFolder);
-  FS.mount(Module.IDBFS, {}, OwnFolder);
-  mounted = syncMount(OwnFolder, true).catch(() => { /* reported with the record's */ });
-  return mounted;
+// The folders beside the program, as soon as it is loaded.
+function makeFolders() {
+  for (const f of [Folder, Folder + '/cg', RecordFolder, Folder + '/lang', '/import', '/export'])
+    try { Module.FS.mkdir(f); } catch (e) { /* already there */ }
 }
 
+// Before the program starts: the shipped files, then the record from the store (read at the
+// start, so a count another page saved since this one was loaded is taken up). The program
+// puts the player's own files in place itself.
 async function prepareFiles() {
-  const FS = Module.FS;
-  await mounted;
-  // Read at the start, so a count another page saved since this one was loaded is taken up.
+  const files = await shipped;
+  for (const name of ShippedFiles) {
+    if (!files[name]) continue;
+    const [sub, file] = name.split('/');
+    put(sub === 'cg' ? Folder + '/cg' : RecordFolder, file, files[name]);
+  }
   try {
-    await syncMount(RecordFolder, true);
+    await loadRecord();
   } catch (e) {
     pageSide.storageProblem = String(e && e.message || e);
   }
-  const files = await shipped;
-  for (const p of Pictures) if (files['cg/' + p]) put(Folder + '/cg', p, files['cg/' + p]);
-  if (files['dat/name.dat']) put(RecordFolder, 'name.dat', files['dat/name.dat']);
-  for (const name of entries(OwnFolder + '/cg')) put(Folder + '/cg', name, FS.readFile(OwnFolder + '/cg/' + name));
-  for (const name of entries(OwnFolder + '/dat')) put(RecordFolder, name, FS.readFile(OwnFolder + '/dat/' + name));
-  // The first play starts from the shipped record.
-  if (!entries(RecordFolder).some((n) => n.toLowerCase() === 'my.dat') && files['dat/my.dat'])
-    FS.writeFile(RecordFolder + '/my.dat', files['dat/my.dat']);
 }
 
 // --- The player's own files ---------------------------------------------------------------
 
 function status(text) { $('tools-status').textContent = text; }
 
-function ownPlace(file) {
-  const path = (file.webkitRelativePath || file.name).split('/');
-  const name = path[path.length - 1];
-  if (Pictures.includes(name.toLowerCase())) return {folder: 'cg', name};
-  if (name.toLowerCase() === 'name.dat') return {folder: 'dat', name};
-  return null;
+// The own-file rule is the program's; the page asks its small module (rules.js).
+let rules = null;
+function loadRules() {
+  if (!rules) {
+    rules = new Promise((resolve, reject) => {
+      const script = document.createElement('script');
+      script.src = 'rules.js';
+      script.onload = () => self.PoronekaRules().then(resolve, reject);
+      script.onerror = () => reject(new Error('rules.js could not be loaded'));
+      document.head.appendChild(script);
+    });
+    rules.catch(() => { rules = null; });
+  }
+  return rules;
 }
 
-async function takeOwnFiles(list) {
-  await ready;
-  await mounted;
-  const FS = Module.FS;
-  const taken = [];
-  for (const file of Array.from(list)) {
-    const place = ownPlace(file);
-    if (!place) continue;
-    if (file.size > LargestOwnFileMiB * 1024 * 1024) {
-      if (state.state === 'playing') queueEvent(6, LargestOwnFileMiB, 0, file.name);
-      else status(fill(texts.tooLarge, file.name, LargestOwnFileMiB));
-      continue;
+// A verdict per file: {file, name, verdict: 'taken' | 'ignored' | 'large' | 'twin', place, extra}.
+async function judge(files, fromFolder) {
+  const r = await loadRules();
+  const name = (f) => (fromFolder && f.webkitRelativePath) || f.name;
+  const listing = files.map((f) => name(f).replace(/[\t\n]/g, ' ') + '\t' + f.size).join('\n');
+  const n = r.lengthBytesUTF8(listing) + 1;
+  const p = r._malloc(n);
+  r.stringToUTF8(listing, p, n);
+  const q = r._pn_judge(p, fromFolder ? 1 : 0);
+  r._free(p);
+  const lines = r.UTF8ToString(q).split('\n');
+  r._free(q);
+  return files.map((file, i) => {
+    const [verdict, place, extra] = (lines[i] || 'ignored').split('\t');
+    return {file, name: name(file), verdict, place, extra};
+  });
+}
+
+// Takes what the rule takes into the store; says what became of every file the rule names
+// (refused ones also in a box while a play runs, once no other box is open).
+async function takeOwnFiles(list, fromFolder) {
+  const verdicts = await judge(Array.from(list), fromFolder);
+  const taken = verdicts.filter((v) => v.verdict === 'taken');
+  const said = [];
+  const playing = state.state === 'playing';
+  for (const v of verdicts.filter((x) => x.verdict === 'large')) {
+    said.push(fill(texts.tooLarge, v.name, v.extra));
+    if (playing) queueEvent(6, Number(v.extra), 0, v.name);
+  }
+  const twins = new Map();
+  for (const v of verdicts.filter((x) => x.verdict === 'twin')) {
+    const key = v.place.toLowerCase();
+    if (!twins.has(key)) twins.set(key, [v.name, v.extra]);
+  }
+  for (const [a, b] of twins.values()) {
+    said.push(fill(texts.twins, a, b));
+    if (playing) queueEvent(7, 0, 0, a + '\n' + b);
+  }
+  if (taken.length) {
+    try {
+      // A copy of each, streamed through the browser rather than JavaScript's memory: a file
+      // the browser keeps by reference would be lost when the player moves the original.
+      const copies = [];
+      for (const v of taken) copies.push(await bounded(new Response(v.file.stream()).blob(), OwnWaitMs));
+      await transact(OwnFolder, 'readwrite', (store) => {
+        taken.forEach((v, i) =>
+          store.put({timestamp: new Date(), mode: FileMode, contents: copies[i]}, OwnFolder + '/' + v.place));
+      }, OwnWaitMs);
+      said.unshift(fill(texts.ownKept, taken.map((v) => v.place).join(', ')));
+    } catch (e) {
+      said.unshift(fill(texts.ownFailed, String(e && e.message || e)));
     }
-    const bytes = new Uint8Array(await file.arrayBuffer());
-    const folder = OwnFolder + '/' + place.folder;
-    if (!entries(OwnFolder).includes(place.folder)) FS.mkdir(folder);
-    put(folder, place.name, bytes);
-    taken.push(place.folder + '/' + place.name);
-  }
-  if (!taken.length) {
-    status(texts.ownNone);
-    return;
-  }
-  try {
-    await syncMount(OwnFolder, false);
-    status(fill(texts.ownKept, taken.join(', ')));
-  } catch (e) {
-    status(fill(texts.ownFailed, String(e && e.message || e)));
-  }
+  } else if (!said.length) said.push(texts.ownNone);
+  status(said.join(' '));
 }
 
 async function useShippedFiles() {
-  await ready;
-  await mounted;
-  const FS = Module.FS;
-  for (const sub of entries(OwnFolder)) {
-    for (const name of entries(OwnFolder + '/' + sub)) FS.unlink(OwnFolder + '/' + sub + '/' + name);
-    FS.rmdir(OwnFolder + '/' + sub);
-  }
   try {
-    await syncMount(OwnFolder, false);
+    await transact(OwnFolder, 'readwrite', (store) => { store.clear(); }, OwnWaitMs);
     status(texts.shippedKept);
   } catch (e) {
     status(fill(texts.ownFailed, String(e && e.message || e)));
   }
+}
+
+// --- When the program cannot run -------------------------------------------------------------
+
+// Says so where the window would be, in place of the start, the window and the end screens.
+function showFailure(text) {
+  if (state.state === 'failed') return;
+  state.state = 'failed';
+  for (const id of Array.from(boxes.keys())) pageSide.boxClose(id);
+  let el = $('failure');
+  if (!el) {
+    el = document.createElement('p');
+    el.id = 'failure';
+    el.setAttribute('role', 'alert');
+    $('window').before(el);
+  }
+  el.textContent = text;
+  for (const id of ['start', 'window', 'ended', 'count-tools']) $(id).hidden = true;
+}
+
+function programStopped(what) {
+  programFailed();
+  const reason = String(what && what.message || what || '').replace(/^Aborted\((.*)\)$/s, '$1');
+  showFailure(fill(programRunning ? texts.stopped : texts.loading, reason));
 }
 
 // --- Scale ----------------------------------------------------------------------------------
@@ -506,16 +719,21 @@ function fitScale() {
 // --- Start ----------------------------------------------------------------------------------
 
 let started = false;
+let programRunning = false;
 let startProgram;
 const ready = new Promise((resolve) => {
   window.Module = {
     page: pageSide,
     preRun: [() => {
       Module.addRunDependency('poroneka-choice');
-      startProgram = () => Module.removeRunDependency('poroneka-choice');
-      mountStores();
+      startProgram = () => {
+        programRunning = true;
+        Module.removeRunDependency('poroneka-choice');
+      };
+      makeFolders();
       resolve();
     }],
+    onAbort: programStopped,
     print: (t) => console.log(t),
     printErr: (t) => console.error(t),
   };
@@ -541,7 +759,7 @@ function playAgain() {
 // --- Loading --------------------------------------------------------------------------------
 
 // What the program needs before its window shows; each counts as done once the browser has it.
-const loadingFiles = ['poroneka.js', 'poroneka.wasm'].concat(Pictures.map((p) => 'cg/' + p), ['dat/name.dat', 'dat/my.dat']);
+const loadingFiles = ['poroneka.js', 'poroneka.wasm'].concat(ShippedFiles);
 let programReady = false, filesReady = false, loadingShown = false;
 ready.then(() => { programReady = true; });
 shipped.then(() => { filesReady = true; });
@@ -719,11 +937,18 @@ function wire() {
     $(id).addEventListener('change', (e) => {
       const files = Array.from(e.target.files);
       e.target.value = '';
-      takeOwnFiles(files);
+      takeOwnFiles(files, id === 'own-folder-input')
+        .catch((x) => status(fill(texts.ownFailed, String(x && x.message || x))));
     });
   $('shipped-files').addEventListener('click', useShippedFiles);
   $('fullscreen').addEventListener('click', playFullScreen);
   $('more-tools').addEventListener('toggle', fitScale);
+  // The program's failures that do not come as an abort: an error thrown through it, which
+  // leaves it stopped.
+  addEventListener('error', (e) => {
+    const where = String(e.error && e.error.stack || '') + ' ' + (e.filename || '');
+    if (programRunning && /poroneka\.js|wasm:\/\//.test(where)) programStopped(e.error || e.message);
+  });
   addEventListener('resize', fitScale);
 }
 
@@ -734,11 +959,16 @@ function load() {
   setTexts();
   wire();
   fitScale();
+  if (typeof WebAssembly !== 'object') {
+    programFailed();
+    showFailure(fill(texts.loading, texts.noWebAssembly));
+    return;
+  }
   const script = document.createElement('script');
   script.src = 'poroneka.js';
   script.onerror = () => {
     programFailed();
-    status(fill(texts.loading, 'poroneka.js'));
+    showFailure(fill(texts.loading, 'poroneka.js'));
   };
   document.body.appendChild(script);
   registerWorker();

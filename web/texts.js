@@ -41,11 +41,15 @@ const textsReady = messagesLoaded.then(() => {
     ownFolder: qsTranslate('Page', 'Use my own folder…'),
     shippedFiles: qsTranslate('Page', 'Use the shipped files'),
     ownKept: qsTranslate('Page', 'Your files are kept (%1). They are used from the next start.'),
-    ownNone: qsTranslate('Page', 'None of these files is one of the piece’s: cg/title.bmp, cg/a1.bmp … cg/b5.bmp, dat/name.dat.'),
+    ownNone: qsTranslate('Page', 'None of these files is one of the piece’s: cg/title.bmp, cg/a1.bmp … cg/b5.bmp, dat/name.dat, lang/<language>.po.'),
     ownFailed: qsTranslate('Page', 'Your files could not be kept: %1'),
     shippedKept: qsTranslate('Page', 'The shipped files are used from the next start.'),
     tooLarge: qsTranslate('Page', '“%1” was not taken: it is larger than %2 MiB, more than a file of this program can be.'),
     loading: qsTranslate('Page', 'The piece could not be loaded: %1'),
+    noWebAssembly: qsTranslate('Page', 'this browser does not run WebAssembly programs'),
+    stopped: qsTranslate('Page', 'The piece stopped because of an error in the program (%1). Reload the page to play again.'),
+    endedNotKept: qsTranslate('Page', 'The play has ended. This play could not be kept: the browser did not store the play count.'),
+    twins: qsTranslate('Page', '“%1” and “%2” were not taken: their names differ only in case, so which one is meant is not clear.'),
   };
   return texts;
 });

@@ -8,6 +8,7 @@
 #include "platform/Random.h"
 #include "platform/Translations.h"
 #include "platform/web/Page.h"
+#include "platform/web/Storage.h"
 #include "ui/Unit1.h"
 
 int main() {
@@ -26,7 +27,7 @@ int main() {
     Application->CreateForm(Form1);
     pn_count(PlayRecord.PlayCount);
     const int code = Application->Run();
-    pn_ended(PlayRecord.PlayCount);
+    pn_ended(PlayRecord.PlayCount, Storage::CountKept() ? 1 : 0);
     delete Application;
     Application = nullptr;
     return code;

@@ -10,16 +10,21 @@
 #include "platform/web/FormImpl.h"
 #include "platform/web/Loop.h"
 #include "platform/web/Page.h"
+#include "platform/web/PlayerFiles.h"
 #include "platform/web/Storage.h"
 
 TApplication* Application = new TApplication();
 
-void TApplication::Initialize() { Storage::Install(); }
+void TApplication::Initialize() {
+    Storage::Install();
+    PlayerFiles::Place();
+}
 
 int TApplication::Run() {
     if (mainForm_ && !terminated_) mainForm_->Show();
     // A store the browser refuses (a private window, a full quota) still lets the piece play.
     Storage::ReportProblem();
+    PlayerFiles::ReportProblems();
     Loop::RunUntil([this] { return terminated_; });
     Screen::PresentChanged();
     return 0;

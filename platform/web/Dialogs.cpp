@@ -40,7 +40,8 @@ public:
                                answered = true;
                                result = event.B;
                            }
-                           return true;
+                           // The window is out of reach behind the box; the page's tools wait.
+                           return event.Kind == PageAnswer || event.Kind == PageClick || event.Kind == PageClose;
                        });
         pn_box_close(id);
         return result;

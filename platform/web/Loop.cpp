@@ -3,6 +3,7 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <deque>
 #include <vector>
 
 #include "platform/Controls.h"
@@ -21,6 +22,12 @@ std::vector<TTimer::Impl*>& timers() {
 constexpr double IdleSleepMs = 1000;
 
 void dispatch(const PageEvent& event);
+
+// Events a box's loop left for the outer one, in their order.
+std::deque<PageEvent>& waiting() {
+    static std::deque<PageEvent> list;
+    return list;
+}
 
 }  // namespace
 
@@ -49,9 +56,14 @@ void RunUntil(const std::function<bool()>& done, const std::function<bool(const 
         pn_sleep(wait > 0 ? int(wait + 0.999) : 0);
 
         PageEvent event;
+        while (!done() && !onEvent && !waiting().empty()) {
+            event = std::move(waiting().front());
+            waiting().pop_front();
+            dispatch(event);
+        }
         while (!done() && NextPageEvent(event)) {
             if (onEvent) {
-                onEvent(event);  // inside a box, whatever it does not take is out of reach
+                if (!onEvent(event)) waiting().push_back(std::move(event));
                 continue;
             }
             dispatch(event);

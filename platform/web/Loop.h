@@ -11,8 +11,9 @@ struct PageEvent;
 
 namespace Loop {
 
-// Turns until done() holds. A box's loop hands events to onEvent first; an event it does
-// not take (true) is dropped while the box is open, as every other window is out of reach.
+// Turns until done() holds. A box's loop hands events to onEvent first: one it takes (true)
+// is the box's, or dropped as out of reach while the box is open; one it does not take waits
+// and is dispatched once no box is open (what the player chose is never lost).
 void RunUntil(const std::function<bool()>& done, const std::function<bool(const PageEvent&)>& onEvent = nullptr);
 
 // Milliseconds of the page's clock, shared by every timer so all fall on one 64 Hz grid.

@@ -31,7 +31,7 @@ int pn_japanese();
 char* pn_options();  // malloc'ed: what the player chose, as options ("--gentle --seed=N")
 void pn_ticked();
 void pn_count(int count);
-void pn_ended(int count);
+void pn_ended(int count, int kept);  // kept: 0 when this play's count could not be kept
 char* pn_storage_problem();  // malloc'ed reason, or null when the store is there
 void pn_download(const char* path, const char* name);
 // These wait (the program sleeps while the browser works).
@@ -39,6 +39,12 @@ int pn_store_record();                 // 0, or 1 when the store refused it
 int pn_lock_record(int waitMilliseconds);  // 1 when the lock is held
 void pn_unlock_record();
 int pn_reload_record();                // 0, or 1 when the store could not be read
+// The player's own files in the page's store: "place\tsize" lines (malloc'ed, or null); the
+// first bytes of one; and one put in place at `path` with only the byte ranges given
+// (offset, end pairs) read from the store. 0, or 1 when it could not be read.
+char* pn_own_list();
+int pn_own_head(int index, uint8_t* buffer, int size);  // the bytes read, or -1
+int pn_own_place(int index, const char* path, const double* ranges, int count);
 }
 
 enum PageEventKind {
@@ -48,7 +54,8 @@ enum PageEventKind {
     PageAnswer = 3,    // a: the box, b: its modal result
     PageImport = 4,    // text: the name of the file to read the count from, in the import folder
     PageExport = 5,
-    PageRefused = 6,   // text: a file of the player's that was not taken, a: its size in MiB
+    PageRefused = 6,   // text: a file of the player's that was not taken, a: the limit in MiB
+    PageTwins = 7,     // text: two files of the player's for one place, a line each
 };
 
 struct PageEvent {
@@ -62,7 +69,8 @@ bool NextPageEvent(PageEvent& event);
 
 // Where the piece's files live in the browser's file system.
 namespace WebFiles {
-inline const char* const Executable = "/poroneka/poroneka";  // cg/ and dat/ beside it
+inline const char* const Folder = "/poroneka";
+inline const char* const Executable = "/poroneka/poroneka";  // cg/, dat/ and lang/ beside it
 inline const char* const RecordFolder = "/poroneka/dat";     // kept in the browser's store
 inline const char* const Record = "/poroneka/dat/my.dat";
 inline const char* const ImportFolder = "/import";

@@ -20,6 +20,11 @@ namespace {
 
 constexpr int LockWaitMilliseconds = 2000;
 
+// Whether the count of this play is in the browser's store: not when the store is missing,
+// nor after a save it did not keep (until a later one it did).
+bool storeMissing = false;
+bool lastSaveKept = true;
+
 bool inRecordFolder(const std::string& path) {
     const std::string folder = std::string(WebFiles::RecordFolder) + "/";
     return path.compare(0, folder.size(), folder) == 0;
@@ -37,7 +42,8 @@ void noteSavedCount(const std::string& path) {
 
 SaveFailure afterSave(const std::string& path) {
     if (!inRecordFolder(path)) return {};
-    if (pn_store_record() != 0)
+    lastSaveKept = pn_store_record() == 0;
+    if (!lastSaveKept)
         return SaveFailure{0, ioDiskWrite, TR_NOOP("TextFiles", "the browser did not keep it in its storage")};
     noteSavedCount(path);
     return {};
@@ -52,14 +58,15 @@ bool acquireLock(int waitMilliseconds) {
 
 void releaseLock() { pn_unlock_record(); }
 
-int32_t readCount(const std::string& path) {
+int32_t readCount(const std::string& path, bool required = false) {
     int32_t count = 0;
     TextFile f;
     AssignFile(f, path);
     CloseFileGuard guard(f);
     Reset(f);
     IOCheck();
-    Read(f, count);
+    if (required) ReadRequiredNumber(f, count);
+    else Read(f, count);
     ReadLn(f);
     IOCheck();
     return count;
@@ -82,14 +89,15 @@ const RecordPlace& recordPlace() {
 }
 
 // A count from a file the player chose, read by the same reader as the record: a file that
-// does not hold one is reported and changes nothing.
+// does not hold one (an empty one included: the hidden reset is the way to 0) is reported
+// and changes nothing.
 void importCount(const std::string& name) {
     RunGuarded([&] {
         struct Remove {
             std::string name;
             ~Remove() { unlink(name.c_str()); }
         } remove{name};
-        const int32_t count = readCount(name);
+        const int32_t count = readCount(name, true);
         {
             RecordLock lock(recordPlace(), LockWaitMilliseconds);
             writeCount(WebFiles::Record, count);
@@ -127,10 +135,13 @@ void ReportProblem() {
     char* problem = pn_storage_problem();
     if (!problem) return;
     std::free(problem);
+    storeMissing = true;
     ShowErrorBox(Tr("Storage",
                     "The play count cannot be kept: this browser does not let the page store it (a private "
                     "window, or its storage is full). The piece plays, but its plays are not counted."));
 }
+
+bool CountKept() { return !storeMissing && lastSaveKept; }
 
 void Dispatch(const PageEvent& event) {
     switch (event.Kind) {
@@ -143,6 +154,15 @@ void Dispatch(const PageEvent& event) {
                               {event.Text, std::to_string(event.A)}));
         });
         return;
+    case PageTwins: {
+        const size_t line = event.Text.find('\n');
+        RunGuarded([&] {
+            ShowErrorBox(Fill(Tr("Storage", "\"%1\" and \"%2\" were not taken: their names differ only in case, so "
+                                            "which one is meant is not clear."),
+                              {event.Text.substr(0, line), line == std::string::npos ? "" : event.Text.substr(line + 1)}));
+        });
+        return;
+    }
     default: return;
     }
 }

@@ -9,6 +9,8 @@ namespace Storage {
 void Install();
 // Shows the error box when the page found no store for the count.
 void ReportProblem();
+// Whether this play's count is kept: false when there is no store, or the last save failed.
+bool CountKept();
 // The page's tools: load a count from a file of the player's, save the count as my.dat,
 // a file of the player's that was too large to take.
 void Dispatch(const PageEvent& event);

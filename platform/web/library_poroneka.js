@@ -59,7 +59,7 @@ mergeInto(LibraryManager.library, {
   pn_japanese: function () { return Module.page.japanese ? 1 : 0; },
   pn_ticked: function () { Module.page.ticked(); },
   pn_count: function (n) { Module.page.noteCount(n); },
-  pn_ended: function (n) { Module.page.ended(n); },
+  pn_ended: function (n, kept) { Module.page.ended(n, !!kept); },
   pn_storage_problem: function () {
     var t = Module.page.storageProblem;
     if (!t) return 0;
@@ -84,6 +84,35 @@ mergeInto(LibraryManager.library, {
   pn_reload_record: function () {
     return Asyncify.handleSleep(function (wakeUp) {
       Module.page.reloadRecord().then(function (ok) { wakeUp(ok ? 0 : 1); });
+    });
+  },
+  pn_own_list: function () {
+    return Asyncify.handleSleep(function (wakeUp) {
+      Module.page.ownList().then(function (t) {
+        if (!t) { wakeUp(0); return; }
+        var n = lengthBytesUTF8(t) + 1;
+        var p = _malloc(n);
+        stringToUTF8(t, p, n);
+        wakeUp(p);
+      });
+    });
+  },
+  pn_own_list__deps: ['malloc'],
+  pn_own_head: function (index, buffer, size) {
+    return Asyncify.handleSleep(function (wakeUp) {
+      Module.page.ownHead(index, size).then(function (bytes) {
+        if (!bytes) { wakeUp(-1); return; }
+        HEAPU8.set(bytes, buffer);
+        wakeUp(bytes.length);
+      });
+    });
+  },
+  pn_own_place: function (index, path, ranges, count) {
+    var list = [];
+    for (var i = 0; i < count; i++) list.push([HEAPF64[(ranges >> 3) + 2 * i], HEAPF64[(ranges >> 3) + 2 * i + 1]]);
+    var where = UTF8ToString(path);
+    return Asyncify.handleSleep(function (wakeUp) {
+      Module.page.ownPlace(index, where, list).then(function (ok) { wakeUp(ok ? 0 : 1); });
     });
   },
 });

@@ -29,4 +29,7 @@ Module.page = {
   lockRecord: function () { return Promise.resolve(true); },
   unlockRecord: function () {},
   reloadRecord: function () { return Promise.resolve(true); },
+  ownList: function () { return Promise.resolve(null); },
+  ownHead: function () { return Promise.resolve(null); },
+  ownPlace: function () { return Promise.resolve(false); },
 };

@@ -3,6 +3,7 @@
 
 #include <climits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "TempFolder.h"
@@ -18,14 +19,15 @@ struct RecordRead {
 };
 
 // Reads a record file the way the loader does: open, read a number, skip the line.
-RecordRead readRecord(const TempFolder& dir, const std::string& bytes) {
+RecordRead readRecord(const TempFolder& dir, const std::string& bytes, bool required = false) {
     dir.write("dat/my.dat", bytes);
     TextFile f;
     AssignFile(f, dir.path("dat/my.dat"));
     Reset(f);
     EXPECT_EQ(IOResult(), 0);
     int32_t value = 777;  // anything the read leaves behind shows up
-    Read(f, value);
+    if (required) ReadRequiredNumber(f, value);
+    else Read(f, value);
     ReadLn(f);
     int code = IOResult();
     CloseFile(f);
@@ -114,6 +116,26 @@ TEST_P(RecordNumberTest, ReadsTheNumberOrFailsWithItsCode) {
     RecordRead r = readRecord(dir, c.bytes);
     EXPECT_EQ(r.code, c.code);
     EXPECT_EQ(r.value, c.value) << "a failed read stores 0, never a part of the number";
+}
+
+// A number the player hands in is read by the same rules, except that a file holding no
+// number at all is refused rather than read as 0.
+TEST_F(TextFileTest, ANumberHandedInMustBeThere) {
+    const std::pair<std::string, int> cases[] = {
+        {"", ioInvalidNumber},
+        {" \t\r\n\r\n  \n", ioInvalidNumber},
+        {std::string(1, '\0'), ioInvalidNumber},
+        {"\x1A" "42\r\n", ioInvalidNumber},
+        {"12abc\r\n", ioInvalidNumber},
+        {"\r\n  12 and words\r\n", 0},
+        {"-$10", 0},
+    };
+    for (const auto& [bytes, code] : cases) {
+        RecordRead handedIn = readRecord(dir, bytes, true);
+        RecordRead record = readRecord(dir, bytes);
+        EXPECT_EQ(handedIn.code, code) << testing::PrintToString(bytes);
+        EXPECT_EQ(handedIn.value, record.value) << "the number itself is read as the record's";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RecordNumberTest, ::testing::ValuesIn(numberCases),

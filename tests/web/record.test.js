@@ -87,6 +87,87 @@ test('with the browser\'s storage refused, the piece still plays and says the co
   assert.ok(reports.length >= 1, 'a box says the count cannot be kept');
   assert.ok(reports.every((t) => /count|record|stor|save|my\.dat/i.test(t)), `the reports: ${JSON.stringify(reports)}`);
   await page.waitForSelector('#ended', { state: 'visible' });
+  assert.match(await page.textContent('#ended'), /could not be kept/, 'the end page does not claim a count');
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});
+
+// Answers every box that opens until none has opened for a while; gives their texts.
+async function answerAll(page, quiet = 1500) {
+  const texts = [];
+  for (let i = 0; i < 20; i++) {
+    const box = await page.waitForSelector('dialog.box[open]', { timeout: quiet }).then(() => h.openBox(page), () => null);
+    if (!box) break;
+    texts.push(box.text);
+    await h.answerBox(page);
+  }
+  return texts;
+}
+
+test('a save the browser takes and then throws away at its commit is reported, and nothing hangs', async () => {
+  const context = await browser.newContext({ locale: 'en-US' });
+  // As a full quota does: the put succeeds, the transaction aborts when it would commit.
+  await context.addInitScript(() => {
+    const put = IDBObjectStore.prototype.put;
+    IDBObjectStore.prototype.put = function (...args) {
+      const request = put.apply(this, args);
+      if (localStorage.getItem('test-abort') === '1') {
+        const tx = this.transaction;
+        request.addEventListener('success', () => tx.abort());
+      }
+      return request;
+    };
+  });
+  const { page } = await h.open(browser, server, { context });
+  await h.play(page);
+  assert.equal(await h.closeWindow(page), 1);
+
+  await page.evaluate(() => localStorage.setItem('test-abort', '1'));
+  await page.reload();
+  await page.waitForFunction(() => window.poroneka?.state === 'start');
+  // The player's own files under the same failure: said on the status line.
+  await page.setInputFiles('#own-files-input', { name: 'title.bmp', mimeType: 'image/bmp', buffer: h.bitmap(150, 200, [255, 0, 0]) });
+  await page.waitForFunction(() => document.getElementById('tools-status').textContent.trim() !== '');
+  assert.match(await page.textContent('#tools-status'), /could not be kept/);
+  await h.play(page);
+  await page.click('#close');
+  await h.expectBoxes(page, ['不思議不思議']);
+  const report = await h.waitBox(page);
+  assert.match(report.text, /my\.dat/, `the failed save names the record: ${report.text}`);
+  assert.match(report.text, /did not keep it/);
+  await answerAll(page);
+  await page.waitForSelector('#ended', { state: 'visible' });
+  assert.match(await page.textContent('#ended'), /could not be kept/);
+
+  // The count of the last save that was kept is the one found next.
+  await page.evaluate(() => localStorage.removeItem('test-abort'));
+  await page.reload();
+  await page.waitForFunction(() => window.poroneka?.state === 'start');
+  await h.play(page);
+  assert.equal(await page.evaluate(() => window.poroneka.count), 1);
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});
+
+test('without IndexedDB the piece plays, says the count cannot be kept, and the tools say so', async () => {
+  const context = await browser.newContext({ locale: 'en-US' });
+  await context.addInitScript(() => { Object.defineProperty(window, 'indexedDB', { value: undefined }); });
+  const { page } = await h.open(browser, server, { context });
+  await page.click('#play');
+  const atStart = await answerAll(page);
+  assert.equal(atStart.length, 1, `one box at the start: ${JSON.stringify(atStart)}`);
+  assert.match(atStart[0], /The play count cannot be kept/);
+  await page.waitForFunction(() => window.poroneka.state === 'playing');
+  await h.waitTicks(page, 10);
+  await h.press(page, 'BitBtn1');
+  await page.setInputFiles('#own-files-input', { name: 'title.bmp', mimeType: 'image/bmp', buffer: h.bitmap(150, 200, [255, 0, 0]) });
+  await page.waitForFunction(() => document.getElementById('tools-status').textContent.trim() !== '');
+  assert.match(await page.textContent('#tools-status'), /could not be kept/);
+  await page.click('#close');
+  const atClose = await answerAll(page);
+  assert.equal(atClose[0], '不思議不思議');
+  await page.waitForSelector('#ended', { state: 'visible' });
+  assert.match(await page.textContent('#ended'), /could not be kept/);
   assert.deepEqual(page.errors, []);
   await context.close();
 });
@@ -130,6 +211,19 @@ test('with the browser\'s storage full, the failed save is reported and the coun
   await context.close();
 });
 
+test('"Save the play count…" in a new player\'s first play gives the count it plays with', async () => {
+  const { context, page } = await h.open(browser, server);
+  await h.play(page);
+  await h.openTools(page);
+  const [download] = await Promise.all([page.waitForEvent('download'), page.click('#export')]);
+  const chunks = [];
+  for await (const c of await download.createReadStream()) chunks.push(c);
+  assert.equal(Buffer.concat(chunks).toString('latin1'), '0\r\n');
+  assert.equal(await h.openBox(page), null, 'no box');
+  assert.equal(await h.closeWindow(page), 1, 'the play goes on and is counted');
+  await context.close();
+});
+
 test('"Save the play count…" downloads my.dat as the desktop writes it', async () => {
   const { context, page } = await h.open(browser, server);
   await h.play(page);
@@ -148,7 +242,7 @@ test('"Save the play count…" downloads my.dat as the desktop writes it', async
 
 test('"Load a play count…" takes a good my.dat, and the desktop reader\'s rules', async (t) => {
   const cases = [
-    ['7\r\n', 7], ['9\r\n', 9], ['  \r\n\r\n  12 and some words\r\n', 12], ['-3\r\n', -3], ['$1F\r\n', 31], ['', 0],
+    ['7\r\n', 7], ['9\r\n', 9], ['  \r\n\r\n  12 and some words\r\n', 12], ['-3\r\n', -3], ['$1F\r\n', 31],
   ];
   for (const [text, count] of cases) {
     await t.test(JSON.stringify(text), async () => {
@@ -177,6 +271,10 @@ test('a bad my.dat is reported as on the desktop and changes nothing', async (t)
     ['99999999999\r\n', /does not hold a valid number/],
     ['\x82\xa0\r\n', /does not hold a valid number/],
     ['12abc\r\n', /^"my\.dat" を読めません: 正しい数値が入っていません \(I\/O error \d+\)。$/, 'ja-JP'],
+    // A file the player picks that holds no number at all is a mistake, not a reset.
+    ['', /^Cannot read "my\.dat": it does not hold a valid number/],
+    [' \t\r\n\r\n  ', /does not hold a valid number/],
+    ['\0', /does not hold a valid number/],
   ];
   for (const [text, reason, locale = 'en-US'] of cases) {
     await t.test(`${JSON.stringify(text)} ${locale}`, async () => {

@@ -1,0 +1,174 @@
+// The cost of the player's own files in the web version, in Debian's headless Chromium: a
+// play with the shipped files beside one with twelve own files of 60 MiB each (the eleven
+// pictures, 24-bit 4000 x 5242, and a name.dat, which the reader refuses past 16 MiB: its box
+// is answered at once). Prints, per run and as medians, the browser's resident memory (all
+// its processes) on the start screen and while playing, and the time from "Play" to the
+// first picture. Run by bench/measure-own-files.sh, which sets the paths.
+'use strict';
+const fs = require('node:fs');
+const http = require('node:http');
+const os = require('node:os');
+const path = require('node:path');
+const { chromium } = require('playwright-core');
+
+const site = process.env.PORONEKA_SITE;
+const runs = Number(process.env.RUNS || 3);
+const MiB = 1024 * 1024;
+
+function serve(root) {
+  const types = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
+    '.css': 'text/css', '.webmanifest': 'application/manifest+json', '.png': 'image/png', '.woff': 'font/woff' };
+  const server = http.createServer((req, res) => {
+    let file = path.join(root, decodeURIComponent(new URL(req.url, 'http://x').pathname));
+    if (fs.existsSync(file) && fs.statSync(file).isDirectory()) file = path.join(file, 'index.html');
+    fs.readFile(file, (err, body) => {
+      if (err) { res.writeHead(404).end(); return; }
+      res.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream' }).end(body);
+    });
+  });
+  return new Promise((r) => server.listen(0, '127.0.0.1', () => r({
+    url: `http://127.0.0.1:${server.address().port}/`, close: () => new Promise((c) => server.close(c)) })));
+}
+
+// Twelve sparse files of 60 MiB under VELM3/CG and VELM3/DAT.
+function ownFolder() {
+  const top = fs.mkdtempSync(path.join(os.tmpdir(), 'poroneka-bench-own-'));
+  const root = path.join(top, 'VELM3');
+  fs.mkdirSync(path.join(root, 'CG'), { recursive: true });
+  fs.mkdirSync(path.join(root, 'DAT'), { recursive: true });
+  const width = 4000, height = 5242, row = Math.ceil((width * 3) / 4) * 4, size = 54 + row * height;
+  const head = Buffer.alloc(54);
+  head.write('BM', 0, 'latin1');
+  head.writeUInt32LE(size, 2);
+  head.writeUInt32LE(54, 10);
+  head.writeUInt32LE(40, 14);
+  head.writeInt32LE(width, 18);
+  head.writeInt32LE(height, 22);
+  head.writeUInt16LE(1, 26);
+  head.writeUInt16LE(24, 28);
+  head.writeUInt32LE(row * height, 34);
+  for (const n of ['title', 'a1', 'a2', 'a3', 'a4', 'a5', 'b1', 'b2', 'b3', 'b4', 'b5']) {
+    const file = path.join(root, 'CG', n + '.bmp');
+    fs.writeFileSync(file, head);
+    fs.truncateSync(file, size);
+  }
+  const names = path.join(root, 'DAT', 'name.dat');
+  fs.writeFileSync(names, 'name one\r\nname two\r\n');
+  fs.truncateSync(names, 60 * MiB);
+  return { root, remove: () => fs.rmSync(top, { recursive: true, force: true }) };
+}
+
+// Resident memory of every process below `pid` (the browsers this script started), in MB.
+function treeRss(pid) {
+  const children = new Map();
+  for (const p of fs.readdirSync('/proc').filter((d) => /^\d+$/.test(d))) {
+    try {
+      const stat = fs.readFileSync(`/proc/${p}/stat`, 'utf8');
+      const parent = Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]);
+      if (!children.has(parent)) children.set(parent, []);
+      children.get(parent).push(Number(p));
+    } catch (e) { /* gone */ }
+  }
+  let kb = 0;
+  const visit = (p) => {
+    try {
+      const m = /VmRSS:\s+(\d+)/.exec(fs.readFileSync(`/proc/${p}/status`, 'utf8'));
+      if (m) kb += Number(m[1]);
+    } catch (e) { /* gone */ }
+    for (const c of children.get(p) || []) visit(c);
+  };
+  for (const c of children.get(pid) || []) visit(c);
+  return kb / 1024;
+}
+
+const launchOptions = {
+  executablePath: process.env.PORONEKA_CHROMIUM || '/usr/bin/chromium',
+  args: ['--disable-gpu', '--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run'],
+  viewport: { width: 1280, height: 720 },
+};
+
+// A browser profile of its own; with `own`, the files are chosen there first, in a session of
+// their own, so what is measured is a later visit, as a player's next play is.
+async function profile(server, own) {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'poroneka-bench-profile-'));
+  if (own) {
+    const context = await chromium.launchPersistentContext(dir, launchOptions);
+    try {
+      const page = await context.newPage();
+      page.setDefaultTimeout(300000);
+      await page.goto(server.url + '?seed=1');
+      await page.waitForFunction(() => window.poroneka && window.poroneka.state === 'start');
+      await page.setInputFiles('#own-folder-input', own.root);
+      await page.waitForFunction(() => /kept/.test(document.getElementById('tools-status').textContent));
+    } finally {
+      await context.close();
+    }
+  }
+  return { dir, remove: () => fs.rmSync(dir, { recursive: true, force: true }) };
+}
+
+async function run(server, profileDir) {
+  const context = await chromium.launchPersistentContext(profileDir, launchOptions);
+  const pid = process.pid;
+  try {
+    const page = await context.newPage();
+    page.setDefaultTimeout(120000);
+    await page.goto(server.url + '?seed=1');
+    await page.waitForFunction(() => window.poroneka && window.poroneka.state === 'start');
+    await page.waitForTimeout(2000);
+    const start = treeRss(pid);
+    // Boxes are answered as soon as they open; the first tick is the first picture.
+    await page.evaluate(() => {
+      document.getElementById('play').addEventListener('click', () => {
+        const t0 = performance.now();
+        const poll = () => {
+          const ok = document.querySelector('dialog.box[open] .box-buttons button');
+          if (ok) ok.click();
+          if (window.poroneka.ticks > 0 && window.__firstPicture === undefined) window.__firstPicture = performance.now() - t0;
+          setTimeout(poll, 0);
+        };
+        poll();
+      }, { capture: true });
+    });
+    await page.click('#play');
+    await page.waitForFunction(() => window.__firstPicture !== undefined);
+    const firstPicture = await page.evaluate(() => window.__firstPicture);
+    let playing = 0;
+    for (let i = 0; i < 6; i++) {
+      await page.waitForTimeout(500);
+      playing = Math.max(playing, treeRss(pid));
+    }
+    return { start, playing, firstPicture };
+  } finally {
+    await context.close();
+  }
+}
+
+const median = (xs) => { const s = [...xs].sort((a, b) => a - b); return s[Math.floor(s.length / 2)]; };
+
+(async () => {
+  const server = await serve(site);
+  const own = ownFolder();
+  const results = { shipped: [], own: [] };
+  const profiles = [];
+  try {
+    const shippedProfile = await profile(server, null);
+    const ownProfile = await profile(server, own);
+    profiles.push(shippedProfile, ownProfile);
+    for (let i = 0; i < runs; i++) {
+      results.shipped.push(await run(server, shippedProfile.dir));
+      results.own.push(await run(server, ownProfile.dir));
+    }
+  } finally {
+    for (const p of profiles) p.remove();
+    own.remove();
+    await server.close();
+  }
+  const line = (name, r) => console.log(`${name.padEnd(22)} ${r.start.toFixed(0).padStart(8)} ${r.playing.toFixed(0).padStart(10)} ${r.firstPicture.toFixed(0).padStart(12)}`);
+  console.log(`${'run'.padEnd(22)} ${'start MB'.padStart(8)} ${'playing MB'.padStart(10)} ${'Play→ms'.padStart(12)}`);
+  for (let i = 0; i < runs; i++) { line(`shipped #${i + 1}`, results.shipped[i]); line(`12 × 60 MiB own #${i + 1}`, results.own[i]); }
+  const m = (k, f) => median(results[k].map((r) => r[f]));
+  line('shipped (median)', { start: m('shipped', 'start'), playing: m('shipped', 'playing'), firstPicture: m('shipped', 'firstPicture') });
+  line('own (median)', { start: m('own', 'start'), playing: m('own', 'playing'), firstPicture: m('own', 'firstPicture') });
+  console.log(`own files cost while playing: ${(m('own', 'playing') - m('shipped', 'playing')).toFixed(0)} MB more`);
+})().catch((e) => { console.error(e); process.exit(1); });
