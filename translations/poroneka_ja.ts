@@ -280,6 +280,109 @@
     </message>
 </context>
 <context>
+    <name>Subtitles</name>
+    <message>
+        <source>The subtitles in &quot;%1&quot; cannot be used: %2. The piece plays without subtitles.</source>
+        <translation>字幕ファイル &quot;%1&quot; は使えません: %2。字幕なしで再生します。</translation>
+    </message>
+    <message>
+        <source>The subtitles in &quot;%1&quot; cannot be used: line %2: %3. The piece plays without subtitles.</source>
+        <translation>字幕ファイル &quot;%1&quot; は使えません: %2 行目: %3。字幕なしで再生します。</translation>
+    </message>
+    <message>
+        <source>the line is longer than %1 bytes</source>
+        <translation>行が %1 バイトより長い</translation>
+    </message>
+    <message>
+        <source>the text is not UTF-8</source>
+        <translation>テキストが UTF-8 ではない</translation>
+    </message>
+    <message>
+        <source>a quoted text stands where no keyword comes before it</source>
+        <translation>前にキーワードのない引用符付きテキストがある</translation>
+    </message>
+    <message>
+        <source>&quot;msgctxt&quot; must come before &quot;msgid&quot;</source>
+        <translation>&quot;msgctxt&quot; は &quot;msgid&quot; より前に置く必要がある</translation>
+    </message>
+    <message>
+        <source>a second &quot;msgid&quot; before the first one&apos;s &quot;msgstr&quot;</source>
+        <translation>最初の &quot;msgid&quot; の &quot;msgstr&quot; より前に 2 つ目の &quot;msgid&quot; がある</translation>
+    </message>
+    <message>
+        <source>&quot;msgid_plural&quot; must follow &quot;msgid&quot;</source>
+        <translation>&quot;msgid_plural&quot; は &quot;msgid&quot; の後に置く必要がある</translation>
+    </message>
+    <message>
+        <source>&quot;msgstr&quot; must follow &quot;msgid&quot;</source>
+        <translation>&quot;msgstr&quot; は &quot;msgid&quot; の後に置く必要がある</translation>
+    </message>
+    <message>
+        <source>an entry with &quot;msgid_plural&quot; needs &quot;msgstr[0]&quot;</source>
+        <translation>&quot;msgid_plural&quot; のある項目には &quot;msgstr[0]&quot; が必要</translation>
+    </message>
+    <message>
+        <source>&quot;msgstr[n]&quot; belongs to an entry with &quot;msgid_plural&quot;</source>
+        <translation>&quot;msgstr[n]&quot; は &quot;msgid_plural&quot; のある項目にだけ置ける</translation>
+    </message>
+    <message>
+        <source>unknown keyword &quot;%1&quot;</source>
+        <translation>不明なキーワード &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>a quoted text is missing</source>
+        <translation>引用符付きテキストがない</translation>
+    </message>
+    <message>
+        <source>the quoted text has no closing quote</source>
+        <translation>引用符付きテキストに閉じる引用符がない</translation>
+    </message>
+    <message>
+        <source>unknown escape &quot;\%1&quot;</source>
+        <translation>不明なエスケープ &quot;\%1&quot;</translation>
+    </message>
+    <message>
+        <source>text follows the closing quote</source>
+        <translation>閉じる引用符の後にテキストがある</translation>
+    </message>
+    <message>
+        <source>the entry has no &quot;msgstr&quot;</source>
+        <translation>項目に &quot;msgstr&quot; がない</translation>
+    </message>
+    <message>
+        <source>the file holds more than %1 entries</source>
+        <translation>ファイルに %1 個を超える項目がある</translation>
+    </message>
+    <message>
+        <source>a second header entry</source>
+        <translation>2 つ目のヘッダー項目がある</translation>
+    </message>
+    <message>
+        <source>the msgid of line %1 is given twice</source>
+        <translation>%1 行目の msgid が重複している</translation>
+    </message>
+    <message>
+        <source>the file is in %1, and only UTF-8 is read</source>
+        <translation>ファイルの文字コードが %1 で、UTF-8 しか読めない</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 bytes</source>
+        <translation>ファイルが %1 バイトより大きい</translation>
+    </message>
+    <message>
+        <source>the file cannot be opened (%1)</source>
+        <translation>ファイルを開けない (%1)</translation>
+    </message>
+    <message>
+        <source>the file cannot be read (%1)</source>
+        <translation>ファイルを読めない (%1)</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>通常のファイルではない</translation>
+    </message>
+</context>
+<context>
     <name>TextFiles</name>
     <message>
         <source>the disk could not be read (%1)</source>
