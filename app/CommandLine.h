@@ -1,9 +1,11 @@
 #pragma once
 // The command line: the program's own options, its help and version, and its errors.
 #include <QStringList>
+#include <string>
 
 struct CommandLineChoices {
     bool gentle = false;
+    std::string subtitles;  // the language of the subtitles; empty: none
 };
 
 // Reads the arguments (the program's name first). Qt's own options (-platform, -display,

@@ -181,6 +181,26 @@
         <source>Show the version and exit.</source>
         <translation>バージョンを表示して終了します。</translation>
     </message>
+    <message>
+        <source>Subtitles in LANG (alone: your language).</source>
+        <translation>LANG の字幕を付ける（LANG なし: あなたの言語）。</translation>
+    </message>
+    <message>
+        <source>there are none</source>
+        <translation>字幕はありません</translation>
+    </message>
+    <message>
+        <source>there are: %1</source>
+        <translation>ある字幕: %1</translation>
+    </message>
+    <message>
+        <source>No subtitles for your language or in English; %1.</source>
+        <translation>あなたの言語の字幕も英語の字幕もありません。%1。</translation>
+    </message>
+    <message>
+        <source>No subtitles in &apos;%1&apos;; %2.</source>
+        <translation>&apos;%1&apos; の字幕はありません。%2。</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>
