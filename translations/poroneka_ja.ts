@@ -272,6 +272,14 @@
         <source>The piece could not be loaded: %1</source>
         <translation>作品を読み込めませんでした: %1</translation>
     </message>
+    <message>
+        <source>Subtitles</source>
+        <translation>字幕</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>
