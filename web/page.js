@@ -585,6 +585,7 @@ function start(gently) {
     subtitleLanguage = LanguageCode.test(code) ? code : '';
     choice = [gently ? '--gentle' : '', subtitleLanguage ? '--subtitles=' + subtitleLanguage : '',
               seed !== null && /^\d+$/.test(seed) ? '--seed=' + seed : ''].filter((o) => o).join(' ');
+    state.options = choice;
   }).then(() => ready).then(prepareFiles).then(() => startProgram());
 }
 
