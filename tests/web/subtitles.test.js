@@ -83,6 +83,8 @@ test('with English subtitles the original stays and the English stands beneath i
   assert.equal(await page.getByRole('button', { name: '求める', exact: true }).count(), 2, 'named by the caption alone');
   assert.equal(await page.textContent('#caption'),
     'ＶＥＬＭ３　by 夕凪堂 / 作 みなせ かい VELM3 by Yuunagi-dou / written by Kai Minase');
+  assert.equal(await page.evaluate(() => document.getElementById('titlebar').offsetWidth),
+    await page.evaluate(() => document.getElementById('client').offsetWidth), 'the title does not widen the window');
 
   await h.press(page, 'BitBtn2', 2);
   await page.click('#BitBtn1');
