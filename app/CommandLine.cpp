@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "platform/RecordPlace.h"
+#include "platform/qt/WindowChoice.h"
 #include "platform/Subtitles.h"
 
 namespace {
@@ -117,6 +118,13 @@ int ReadCommandLine(const QStringList& arguments, CommandLineChoices& choices) {
     const QCommandLineOption gentle(QStringLiteral("gentle"),
                                     QCoreApplication::translate("CommandLine", "Play without the flashing: no black or white fields."));
     parser.addOption(gentle);
+    const QCommandLineOption scale(QStringLiteral("scale"),
+                                   QCoreApplication::translate("CommandLine", "Draw the window N times as large, N from 1 to %1.").arg(MaxWindowScale),
+                                   QStringLiteral("N"));
+    parser.addOption(scale);
+    const QCommandLineOption fullScreen(QStringLiteral("fullscreen"),
+                                        QCoreApplication::translate("CommandLine", "Play in full screen; F11 toggles it."));
+    parser.addOption(fullScreen);
     const QCommandLineOption subtitles(QStringLiteral("subtitles"),
                                        QCoreApplication::translate("CommandLine", "Subtitles in LANG (alone: your language)."),
                                        QStringLiteral("LANG"));
@@ -139,10 +147,20 @@ int ReadCommandLine(const QStringList& arguments, CommandLineChoices& choices) {
         return 0;
     }
     QString error;
-    if (!ok)
+    int scaleValue = 1;
+    if (!ok) {
         error = parser.errorText().simplified();
-    else if (!parser.positionalArguments().isEmpty())
+    } else if (!parser.positionalArguments().isEmpty()) {
         error = QCoreApplication::translate("CommandLine", "Unexpected argument '%1': the program takes options only.").arg(parser.positionalArguments().first());
+    } else if (parser.isSet(scale)) {
+        // Digits only: no sign, blanks, fraction or exponent.
+        const QString value = parser.value(scale);
+        bool digits = !value.isEmpty() && value.size() <= 9;
+        for (const QChar c : value) digits = digits && c >= QLatin1Char('0') && c <= QLatin1Char('9');
+        scaleValue = digits ? value.toInt() : 0;
+        if (scaleValue < 1 || scaleValue > MaxWindowScale)
+            error = QCoreApplication::translate("CommandLine", "Invalid scale '%1': a whole number from 1 to %2 is expected.").arg(value).arg(MaxWindowScale);
+    }
     if (!error.isEmpty()) {
         print(stderr, QStringLiteral("poroneka: %1\n%2\n").arg(error, QCoreApplication::translate("CommandLine", "Try 'poroneka --help' for more information.")));
         return 2;
@@ -152,6 +170,8 @@ int ReadCommandLine(const QStringList& arguments, CommandLineChoices& choices) {
         return 0;
     }
     choices.gentle = parser.isSet(gentle);
+    choices.scale = scaleValue;
+    choices.fullScreen = parser.isSet(fullScreen);
     if (parser.isSet(subtitles)) {
         const std::vector<std::string> languages =
             Subtitles::Languages(Subtitles::Folders(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString()));

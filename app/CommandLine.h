@@ -5,6 +5,8 @@
 
 struct CommandLineChoices {
     bool gentle = false;
+    int scale = 1;  // the window's whole-number scale, 1 to MaxWindowScale
+    bool fullScreen = false;
     std::string subtitles;  // the language of the subtitles; empty: none
 };
 

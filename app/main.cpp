@@ -8,6 +8,7 @@
 #include "platform/Forms.h"
 #include "platform/Subtitles.h"
 #include "platform/Translations.h"
+#include "platform/qt/WindowChoice.h"
 #include "ui/Unit1.h"
 
 namespace {
@@ -71,6 +72,7 @@ int main(int argc, char** argv) {
     InstallTranslations();
 
     GentleMode = choices.gentle;
+    SetWindowChoice({choices.scale, choices.fullScreen});
     Application->Initialize();
     Application->SetTitle("ぽろねか");
     // Before the window is built, so that its caption and buttons get their subtitles too.

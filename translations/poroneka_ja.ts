@@ -182,6 +182,18 @@
         <translation>バージョンを表示して終了します。</translation>
     </message>
     <message>
+        <source>Draw the window N times as large, N from 1 to %1.</source>
+        <translation>ウィンドウを N 倍の大きさで描きます (N は 1 から %1)。</translation>
+    </message>
+    <message>
+        <source>Play in full screen; F11 toggles it.</source>
+        <translation>全画面で遊びます。F11 で切り替えられます。</translation>
+    </message>
+    <message>
+        <source>Invalid scale &apos;%1&apos;: a whole number from 1 to %2 is expected.</source>
+        <translation>倍率 &apos;%1&apos; は使えません: 1 から %2 までの整数を指定してください。</translation>
+    </message>
+    <message>
         <source>Subtitles in LANG (alone: your language).</source>
         <translation>LANG の字幕を付ける（LANG なし: あなたの言語）。</translation>
     </message>
@@ -563,6 +575,13 @@
     <message>
         <source>the browser did not keep it in its storage</source>
         <translation>ブラウザーの保存領域に保存されませんでした</translation>
+    </message>
+</context>
+<context>
+    <name>Window</name>
+    <message>
+        <source>the window at scale %1 does not fit on the screen (%2 × %3); it is shown at scale %4</source>
+        <translation>倍率 %1 のウィンドウは画面 (%2 × %3) に収まらないため、倍率 %4 で表示します</translation>
     </message>
 </context>
 </TS>

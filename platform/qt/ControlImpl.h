@@ -36,6 +36,7 @@ protected:
 
 private:
     void updateOpaque();
+    int scale() const;  // its form's
 
 private:
     TImage* owner_;

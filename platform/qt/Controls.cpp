@@ -19,7 +19,8 @@
 #include "platform/qt/SubtitledButton.h"
 
 namespace {
-QWidget* formWidget(TForm* form) { return form ? form->Impl()->widget() : nullptr; }
+// Controls sit in the form's client area.
+QWidget* formWidget(TForm* form) { return form ? form->Impl()->clientArea() : nullptr; }
 
 // A push button that Enter presses too (outside a dialog Qt leaves Enter alone) and that
 // is never the form's default button.
@@ -69,11 +70,14 @@ ImageWidget::ImageWidget(TImage* owner, QWidget* parent) : QWidget(parent), owne
     setFocusPolicy(Qt::NoFocus);
 }
 
+int ImageWidget::scale() const { return owner_->Parent() ? owner_->Parent()->Impl()->scale() : 1; }
+
 // While the bitmap covers the whole view, painting it paints every pixel, so Qt need not
 // paint the form underneath first.
 void ImageWidget::updateOpaque() {
     const BitmapData& image = owner_->Bitmap().Data();
-    const bool covers = !image.Empty() && image.Width() >= width() && image.Height() >= height();
+    const int64_t k = scale();
+    const bool covers = !image.Empty() && image.Width() * k >= width() && image.Height() * k >= height();
     if (testAttribute(Qt::WA_OpaquePaintEvent) != covers) setAttribute(Qt::WA_OpaquePaintEvent, covers);
 }
 
@@ -84,16 +88,17 @@ void ImageWidget::resizeEvent(QResizeEvent* event) {
 
 void ImageWidget::markChanged(const TRect* area) {
     if (!area) updateOpaque();
-    // The bitmap sits at the view's top-left corner, so its pixels are the view's; those
-    // beyond the form's edge are never seen.
+    // The bitmap sits at the view's top-left corner, each of its pixels a block of the
+    // form's scale; those beyond the client area's edge are never seen.
     QRect visible = rect();
     if (parentWidget()) visible &= parentWidget()->rect().translated(-pos());
     QRect changed = visible;
     if (area) {
-        const int64_t left = std::max<int64_t>(area->Left, visible.left());
-        const int64_t top = std::max<int64_t>(area->Top, visible.top());
-        const int64_t right = std::min<int64_t>(area->Right, int64_t(visible.right()) + 1);
-        const int64_t bottom = std::min<int64_t>(area->Bottom, int64_t(visible.bottom()) + 1);
+        const int64_t k = scale();
+        const int64_t left = std::max<int64_t>(area->Left * k, visible.left());
+        const int64_t top = std::max<int64_t>(area->Top * k, visible.top());
+        const int64_t right = std::min<int64_t>(area->Right * k, int64_t(visible.right()) + 1);
+        const int64_t bottom = std::min<int64_t>(area->Bottom * k, int64_t(visible.bottom()) + 1);
         changed = right > left && bottom > top ? QRect(int(left), int(top), int(right - left), int(bottom - top)) : QRect();
     }
     if (changed.isEmpty()) return;
@@ -131,19 +136,29 @@ void ImageWidget::paintEvent(QPaintEvent* event) {
         view_ = BitmapImage(pixels);
     const QImage& image = view_;
     QPainter painter(this);
-    // Whole pixels only: on a scaled screen each pixel becomes a crisp block.
+    // Whole pixels only: at the form's scale and on a scaled screen each pixel becomes a
+    // crisp block.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    const QRect part = event->rect() & image.rect();
+    const int k = scale();
+    const QRect area = event->rect();
+    const QRect part = QRect(QPoint(area.left() / k, area.top() / k), QPoint(area.right() / k, area.bottom() / k)) & image.rect();
+    if (k > 1) painter.scale(k, k);
     if (!part.isEmpty()) painter.drawImage(part.topLeft(), image, part);
     countPaint();
 }
 
 TControl::TControl(TForm* parent) : parent_(parent), impl_(std::make_unique<ControlImpl>()) {
-    if (parent_) parent_->Impl()->adopt(this);
+    if (parent_) {
+        parent_->Impl()->adopt(this);
+        parent_->Impl()->addControl(this);
+    }
 }
 
 TControl::~TControl() {
-    if (parent_) parent_->Impl()->release(this);
+    if (parent_) {
+        parent_->Impl()->removeControl(this);
+        parent_->Impl()->release(this);
+    }
     delete impl_->widget.data();
 }
 
@@ -152,7 +167,9 @@ void TControl::SetBounds(int left, int top, int width, int height) {
     top_ = top;
     width_ = width;
     height_ = height;
-    if (impl_->widget) impl_->widget->setGeometry(left, top, width, height);
+    // In the form's own pixels, times its scale.
+    if (impl_->widget)
+        impl_->widget->setGeometry(parent_ ? parent_->Impl()->scaled(left, top, width, height) : QRect(left, top, width, height));
 }
 
 void TControl::SetName(const std::string& name) {

@@ -21,6 +21,7 @@
 #include "platform/qt/FormImpl.h"
 #include "platform/qt/FrameExtents.h"
 #include "platform/qt/Presents.h"
+#include "platform/qt/WindowChoice.h"
 #include "platform/qt/SubtitledButton.h"
 
 namespace {
@@ -79,6 +80,12 @@ QScreen* boxScreen() {
     return QGuiApplication::primaryScreen();
 }
 
+// Boxes are drawn at the main window's scale (its chosen one before it shows).
+int boxScale() {
+    if (Application && Application->MainForm()) return Application->MainForm()->Impl()->scale();
+    return CurrentWindowChoice().scale;
+}
+
 class QtDialogPresenter : public DialogPresenter {
 public:
     TModalResult Present(const BoxRequest& box) override {
@@ -101,12 +108,21 @@ public:
         QFont font = dialog.font();
         font.setFamilies(japaneseFamilies(font.family().toStdString()));
         dialog.setFont(font);
+        // The title bar is the window manager's, in its own font at its own size.
+        const int captionMinimum = captionWidth(dialog, title);
+        // Its texts, spacing and buttons at the window's scale.
+        const int k = boxScale();
+        if (k > 1) {
+            if (font.pixelSize() > 0) font.setPixelSize(font.pixelSize() * k);
+            else font.setPointSizeF(font.pointSizeF() * k);
+            dialog.setFont(font);
+        }
 
         auto* grid = new QGridLayout(&dialog);
         grid->setSizeConstraint(QLayout::SetFixedSize);
-        grid->setContentsMargins(16, 16, 16, 12);
-        grid->setHorizontalSpacing(14);
-        grid->setVerticalSpacing(16);
+        grid->setContentsMargins(16 * k, 16 * k, 16 * k, 12 * k);
+        grid->setHorizontalSpacing(14 * k);
+        grid->setVerticalSpacing(16 * k);
 
         QStyle::StandardPixmap icon = QStyle::SP_CustomBase;
         if (box.Kind == BoxKind::Confirmation) icon = QStyle::SP_MessageBoxQuestion;
@@ -116,7 +132,7 @@ public:
         if (icon != QStyle::SP_CustomBase) {
             auto* iconLabel = new QLabel(&dialog);
             iconLabel->setObjectName(QStringLiteral("icon"));
-            const int size = dialog.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &dialog);
+            const int size = dialog.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &dialog) * k;
             iconLabel->setPixmap(dialog.style()->standardIcon(icon, nullptr, &dialog).pixmap(size, size));
             iconLabel->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
             grid->addWidget(iconLabel, 0, 0, Qt::AlignTop);
@@ -185,7 +201,7 @@ public:
             auto* button = new SubtitledButton(QString::fromStdString(caption), &dialog);
             if (i < box.ButtonSubtitles.size()) button->setSubtitle(QString::fromStdString(box.ButtonSubtitles[i]));
             button->setObjectName(QString::fromStdString(caption));
-            button->setMinimumWidth(75);
+            button->setMinimumWidth(75 * k);
             const TModalResult result = ResultOfCaption(caption);
             QObject::connect(button, &QPushButton::clicked, &dialog, [&dialog, result] { dialog.done(result); });
             dialog.addButton(button);
@@ -196,8 +212,7 @@ public:
         grid->addLayout(row, 1, 0, 1, textColumn + 1);
         // Never narrower than its caption needs to show whole in the title bar.
         const QMargins margins = grid->contentsMargins();
-        grid->setColumnMinimumWidth(textColumn, std::max(0, captionWidth(dialog, title) -
-                                                                margins.left() - margins.right() - iconColumnWidth));
+        grid->setColumnMinimumWidth(textColumn, std::max(0, captionMinimum - margins.left() - margins.right() - iconColumnWidth));
 
         // The first button is the default and has the focus.
         if (first) {

@@ -1,6 +1,8 @@
 #pragma once
 // The Qt side of a form: its top-level widget and the controls it owns.
+#include <QFont>
 #include <QIcon>
+#include <QRect>
 #include <QStringList>
 #include <QWidget>
 #include <string>
@@ -10,6 +12,7 @@
 #include "platform/Forms.h"
 
 class TBitBtn;
+class TControl;
 class ImageWidget;
 
 // The face asked for first, then Japanese faces a Linux desktop is likely to have,
@@ -30,6 +33,12 @@ public:
 protected:
     // The close box, Alt+F4 and the window system's close all go through TForm::Close.
     void closeEvent(QCloseEvent* event) override;
+    // F11 toggles full screen.
+    void keyPressEvent(QKeyEvent* event) override;
+    // Black around the client area, where the window is larger than it (full screen).
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     TForm* owner_;
@@ -41,6 +50,21 @@ public:
     ~FormImpl();
 
     QWidget* widget() const { return widget_; }
+    // The client area, parent of the controls: the whole window while it is framed, centred
+    // in it in full screen. It clips the controls that lie beyond its edge.
+    QWidget* clientArea() const { return client_; }
+
+    // Every control, text and box is drawn at a whole-number scale: the framed window's
+    // chosen one, or in full screen the largest that fits the screen.
+    int scale() const { return scale_; }
+    QRect scaled(int left, int top, int width, int height) const {
+        return QRect(left * scale_, top * scale_, width * scale_, height * scale_);
+    }
+    bool fullScreen() const;
+    // Full screen, or the framed window back at its size and in its place.
+    void setFullScreen(bool on);
+    // Places the client area and lays it out at the scale the window's state gives.
+    void layOut();
 
     void destroyOwned();
     void updateTabOrder();
@@ -50,8 +74,15 @@ public:
     // Repaints at once whatever changed in its pictures: one flush of the window.
     void repaintPending();
 
+    void addControl(TControl* control) { controls_.push_back(control); }
+    void removeControl(TControl* control);
+
     void applyFrame();
+    // The framed window's fixed size: the client size times the framed scale.
+    void applySize();
     void placeOnScreen();
+    // The form's font (pixel size at scale 1), given to the window at the scale.
+    void setFont(const QFont& font);
 
     TFormBorderStyle borderStyle = bsSizeable;
     TBorderIcons borderIcons = biSystemMenu | biMinimize | biMaximize;
@@ -61,6 +92,15 @@ public:
     bool placed = false;
 
 private:
+    void applyScale(int scale);
+
     FormWidget* widget_;
+    QWidget* client_;
     std::vector<ImageWidget*> images_;
+    std::vector<TControl*> controls_;
+    QFont font_;
+    int chosenScale_ = 1;  // as the player chose it
+    int framedScale_ = 1;  // the chosen one, or less where the window would not fit the screen
+    int scale_ = 1;        // the one drawn at now
+    QRect framedGeometry_; // where the framed window goes back to after full screen
 };

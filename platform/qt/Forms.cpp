@@ -3,8 +3,13 @@
 #include <QCloseEvent>
 #include <QFont>
 #include <QIcon>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPaintEvent>
 #include <QScreen>
 #include <algorithm>
+#include <climits>
+#include <cstdio>
 
 #include "platform/Controls.h"
 #include "platform/Forms.h"
@@ -13,6 +18,8 @@
 #include "platform/qt/FormImpl.h"
 #include "platform/qt/FrameExtents.h"
 #include "platform/qt/Presents.h"
+#include "platform/qt/WindowChoice.h"
+#include "platform/WholeScale.h"
 #include "platform/qt/SubtitledButton.h"
 
 namespace {
@@ -20,7 +27,19 @@ QScreen* screenFor(const QWidget* widget) {
     if (widget && widget->screen()) return widget->screen();
     return QGuiApplication::primaryScreen();
 }
+
+WindowChoice& windowChoice() {
+    static WindowChoice choice;
+    return choice;
+}
 }  // namespace
+
+void SetWindowChoice(const WindowChoice& choice) {
+    windowChoice() = choice;
+    windowChoice().scale = std::clamp(choice.scale, 1, MaxWindowScale);
+}
+
+WindowChoice CurrentWindowChoice() { return windowChoice(); }
 
 QStringList japaneseFamilies(const std::string& face) {
     QStringList families;
@@ -50,8 +69,41 @@ void FormWidget::closeEvent(QCloseEvent* event) {
     owner_->Close();
 }
 
-FormImpl::FormImpl(TForm* owner) : widget_(new FormWidget(owner)) {
+void FormWidget::keyPressEvent(QKeyEvent* event) {
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    if (event->key() == Qt::Key_F11 && mods == Qt::NoModifier && !event->isAutoRepeat()) {
+        event->accept();
+        FormImpl* form = owner_->Impl();
+        form->setFullScreen(!form->fullScreen());
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void FormWidget::paintEvent(QPaintEvent* event) {
+    const FormImpl* form = owner_->Impl();
+    if (!form) return;
+    const QRegion around = event->region() - form->clientArea()->geometry();
+    if (around.isEmpty()) return;
+    QPainter painter(this);
+    for (const QRect& r : around) painter.fillRect(r, Qt::black);
+}
+
+void FormWidget::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (FormImpl* form = owner_->Impl()) form->layOut();
+}
+
+void FormWidget::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        if (FormImpl* form = owner_->Impl()) form->layOut();
+}
+
+FormImpl::FormImpl(TForm* owner) : widget_(new FormWidget(owner)), client_(new QWidget(widget_)) {
     widget_->setAttribute(Qt::WA_DeleteOnClose, false);
+    client_->setObjectName(QStringLiteral("client"));
+    chosenScale_ = framedScale_ = scale_ = CurrentWindowChoice().scale;
     const QIcon icon = programIcon();
     if (!icon.isNull()) widget_->setWindowIcon(icon);
 }
@@ -64,6 +116,7 @@ FormImpl::~FormImpl() {
 void FormImpl::destroyOwned() {
     FormMembers::destroyOwned();
     images_.clear();
+    controls_.clear();
 }
 
 void FormImpl::updateTabOrder() {
@@ -76,6 +129,11 @@ void FormImpl::updateTabOrder() {
 }
 
 void FormImpl::addImage(ImageWidget* image) { images_.push_back(image); }
+
+void FormImpl::removeControl(TControl* control) {
+    if (destroying()) return;
+    controls_.erase(std::remove(controls_.begin(), controls_.end(), control), controls_.end());
+}
 
 void FormImpl::removeImage(ImageWidget* image) {
     if (destroying()) return;
@@ -119,25 +177,97 @@ void FormImpl::applyFrame() {
     }
     const bool wasVisible = widget_->isVisible();
     widget_->setWindowFlags(flags);
-    if (borderStyle == bsSizeable) {
-        widget_->setMinimumSize(0, 0);
-        widget_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        widget_->resize(clientWidth, clientHeight);
-    } else {
-        widget_->setFixedSize(clientWidth, clientHeight);
-    }
+    applySize();
     if (wasVisible) widget_->show();
 }
 
+void FormImpl::applySize() {
+    // Full screen has the screen's size; the framed size is given back when it ends.
+    if (fullScreen()) return;
+    const int width = clientWidth * framedScale_, height = clientHeight * framedScale_;
+    if (borderStyle == bsSizeable) {
+        widget_->setMinimumSize(0, 0);
+        widget_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        widget_->resize(width, height);
+    } else {
+        widget_->setFixedSize(width, height);
+    }
+    layOut();
+}
+
 void FormImpl::placeOnScreen() {
+    const QScreen* screen = screenFor(widget_);
+    if (screen && chosenScale_ > 1) {
+        // A window larger than the screen would hide its lower buttons: the framed window
+        // takes the largest scale up to the chosen one that fits, frame included.
+        const QMargins frame = FrameExtentsBeforeMapping(widget_, 500).value_or(QMargins());
+        const QRect area = screen->availableGeometry();
+        const int fits = LargestWholeScale(clientWidth, clientHeight, area.width() - frame.left() - frame.right(),
+                                           area.height() - frame.top() - frame.bottom(), chosenScale_);
+        if (fits != framedScale_) {
+            if (fits < chosenScale_)
+                std::fprintf(stderr, "poroneka: %s\n",
+                             qPrintable(QCoreApplication::translate("Window", "the window at scale %1 does not fit on the screen (%2 × %3); it is shown at scale %4")
+                                            .arg(chosenScale_).arg(area.width()).arg(area.height()).arg(fits)));
+            framedScale_ = fits;
+            applySize();
+        }
+    }
     if (position == poScreenCenter) {
-        const QScreen* screen = screenFor(widget_);
         if (!screen) return;
         const QRect area = screen->availableGeometry();
         widget_->setGeometry(CentredClientArea(widget_, area));
     } else {
         widget_->move(designLeft, designTop);
     }
+}
+
+bool FormImpl::fullScreen() const { return widget_->windowState() & Qt::WindowFullScreen; }
+
+void FormImpl::setFullScreen(bool on) {
+    if (on == fullScreen()) return;
+    if (on) {
+        if (widget_->isVisible() || placed) framedGeometry_ = widget_->geometry();
+        // A fixed size would hold the window at its framed size.
+        widget_->setMinimumSize(0, 0);
+        widget_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        widget_->setWindowState(widget_->windowState() | Qt::WindowFullScreen);
+        if (widget_->isVisible()) widget_->activateWindow();
+    } else {
+        widget_->setWindowState(widget_->windowState() & ~Qt::WindowFullScreen);
+        applySize();
+        if (framedGeometry_.isValid()) widget_->setGeometry(framedGeometry_);
+    }
+    layOut();
+}
+
+void FormImpl::layOut() {
+    int scale = framedScale_;
+    QRect area(0, 0, clientWidth * scale, clientHeight * scale);
+    if (fullScreen()) {
+        scale = LargestWholeScale(clientWidth, clientHeight, widget_->width(), widget_->height(), INT_MAX);
+        area.setSize(QSize(clientWidth, clientHeight) * scale);
+        area.moveTopLeft(QPoint((widget_->width() - area.width()) / 2, (widget_->height() - area.height()) / 2));
+    }
+    if (client_->geometry() != area) client_->setGeometry(area);
+    applyScale(scale);
+}
+
+void FormImpl::applyScale(int scale) {
+    if (scale == scale_) return;
+    scale_ = scale;
+    for (TControl* control : controls_)
+        if (QWidget* w = control->Impl()->widget)
+            w->setGeometry(scaled(control->Left(), control->Top(), control->Width(), control->Height()));
+    setFont(font_);
+    widget_->update();
+}
+
+void FormImpl::setFont(const QFont& font) {
+    font_ = font;
+    QFont atScale = font;
+    if (font.pixelSize() > 0) atScale.setPixelSize(font.pixelSize() * scale_);
+    widget_->setFont(atScale);
 }
 
 TForm::TForm() : impl_(std::make_unique<FormImpl>(this)) {
@@ -156,7 +286,7 @@ void TForm::SetDesignBounds(int left, int top) {
 void TForm::SetClientSize(int width, int height) {
     impl_->clientWidth = width;
     impl_->clientHeight = height;
-    impl_->applyFrame();
+    impl_->applySize();
 }
 
 int TForm::ClientWidth() const { return impl_->clientWidth; }
@@ -192,7 +322,7 @@ void TForm::ApplyFont() {
     font.setUnderline(Font.Style & fsUnderline);
     font.setStrikeOut(Font.Style & fsStrikeOut);
     QWidget* w = impl_->widget();
-    w->setFont(font);
+    impl_->setFont(font);
     QPalette palette = w->palette();
     if (Font.Color != clWindowText) {
         const QColor color(GetRValue(Font.Color), GetGValue(Font.Color), GetBValue(Font.Color));
@@ -222,6 +352,10 @@ void TForm::Show() {
     if (!impl_->placed) {
         impl_->placeOnScreen();
         impl_->placed = true;
+        // The main window starts in full screen when the player chose it; leaving full
+        // screen then gives the framed window, centred.
+        if (CurrentWindowChoice().fullScreen && Application && Application->MainForm() == this)
+            impl_->setFullScreen(true);
     }
     impl_->updateTabOrder();
     QWidget* w = impl_->widget();

@@ -60,7 +60,7 @@ const std::map<QString, QString> Japanese = {{"LANG", "ja_JP.UTF-8"}};
 TEST(CommandLine, HelpWinsAndExitsZeroWithTheUsageOnStdout) {
     const std::vector<QStringList> lines = {
         {"--help"}, {"-h"}, {"-?"}, {"--help", "--bogus"}, {"--bogus", "--help"}, {"--version", "-h"},
-        {"-platform", "--help"}, {"stray", "--help"}, {"--gentle", "--help"},
+        {"-platform", "--help"}, {"stray", "--help"}, {"--gentle", "--help"}, {"--scale=99", "--help"},
     };
     for (const QStringList& args : lines) {
         SCOPED_TRACE(args.join(' ').toStdString());
@@ -100,6 +100,21 @@ TEST(CommandLine, MistakesAreOneLineAndAHintWithExitTwo) {
         {{"stray"}, "poroneka: Unexpected argument 'stray': the program takes options only.",
          "poroneka: 余分な引数 'stray': このプログラムはオプションしか受け付けません。"},
         {{"--gentle", "-bogus"}, "poroneka: Unknown option 'bogus'.", "poroneka: 'bogus' は未知のオプションです。"},
+        {{"--fullscreen=yes"}, "poroneka: Unexpected value after '--fullscreen'.", nullptr},
+        {{"--scale"}, "poroneka: Missing value after '--scale'.", "poroneka: '--scale' の後の値が欠けています。"},
+        {{"--scale=0"}, "poroneka: Invalid scale '0': a whole number from 1 to 8 is expected.",
+         "poroneka: 倍率 '0' は使えません: 1 から 8 までの整数を指定してください。"},
+        {{"--scale=9"}, "poroneka: Invalid scale '9': a whole number from 1 to 8 is expected.", nullptr},
+        {{"--scale", "2.5"}, "poroneka: Invalid scale '2.5': a whole number from 1 to 8 is expected.", nullptr},
+        {{"--scale=2.0"}, "poroneka: Invalid scale '2.0': a whole number from 1 to 8 is expected.", nullptr},
+        {{"--scale=+2"}, "poroneka: Invalid scale '+2': a whole number from 1 to 8 is expected.", nullptr},
+        {{"--scale=-1"}, "poroneka: Invalid scale '-1': a whole number from 1 to 8 is expected.", nullptr},
+        {{"--scale= 2"}, "poroneka: Invalid scale ' 2': a whole number from 1 to 8 is expected.", nullptr},
+        {{"--scale=two"}, "poroneka: Invalid scale 'two': a whole number from 1 to 8 is expected.", nullptr},
+        {{"--scale="}, "poroneka: Invalid scale '': a whole number from 1 to 8 is expected.", nullptr},
+        // Far past what an int holds.
+        {{"--scale=4294967298"}, "poroneka: Invalid scale '4294967298': a whole number from 1 to 8 is expected.", nullptr},
+        {{"--fullscreen", "--scale=3x"}, "poroneka: Invalid scale '3x': a whole number from 1 to 8 is expected.", nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.join(' ').toStdString());
@@ -156,7 +171,9 @@ TEST(CommandLine, SubtitlesInALanguageThereIsNotAreOneLineNamingThoseThereAre) {
 }
 
 TEST(CommandLine, AGoodCommandLineWithoutADisplaySaysSoAndExitsOne) {
-    for (const QStringList& args : std::vector<QStringList>{{}, {"--gentle"}}) {
+    for (const QStringList& args :
+         std::vector<QStringList>{{}, {"--gentle"}, {"--scale=8", "--fullscreen"}, {"--scale", "1"}, {"--scale=03"}}) {
+        SCOPED_TRACE(args.join(' ').toStdString());
         Result r = runProgram(args, English);
         EXPECT_EQ(r.code, 1);
         EXPECT_EQ(r.err, "poroneka: no display to open the window on\n");
@@ -216,7 +233,7 @@ TEST(CommandLine, HelpListsEachOptionOnOneLineAndTheManualPageHasThemAll) {
             for (auto m = std::sregex_iterator(lines[i].begin(), lines[i].end(), name); m != std::sregex_iterator(); ++m)
                 names.push_back((*m)[1]);
         }
-        EXPECT_EQ(names, (std::vector<std::string>{"help", "version", "gentle", "subtitles"}));
+        EXPECT_EQ(names, (std::vector<std::string>{"help", "version", "gentle", "scale", "fullscreen", "subtitles"}));
         for (const std::string& n : names)
             EXPECT_NE(manual.str().find("\\-\\-" + n), std::string::npos) << "--" << n << " is not in the manual page";
     }

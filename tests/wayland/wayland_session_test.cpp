@@ -80,7 +80,9 @@ protected:
         if (!folder.empty()) fs::remove_all(folder, ec);
     }
 
-    void start() {
+    void start(const QStringList& arguments = {}) {
+        log.clear();
+        partial.clear();
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("XDG_RUNTIME_DIR", QString::fromStdString(runtime.string()));
         env.insert("WAYLAND_DISPLAY", "piece");
@@ -93,7 +95,7 @@ protected:
         env.remove("DISPLAY");
         env.remove("QT_SCALE_FACTOR");
         program.setProcessEnvironment(env);
-        program.start(QString::fromStdString((prefix / "bin/poroneka").string()), {});
+        program.start(QString::fromStdString((prefix / "bin/poroneka").string()), arguments);
         ASSERT_TRUE(program.waitForStarted(10000));
     }
     bool running() { return program.state() == QProcess::Running; }
@@ -144,6 +146,15 @@ protected:
             if (std::regex_search(log[i], m, maxRe)) max = m[1];
         }
         return {min, max};
+    }
+    // The toplevel with the window's caption, once the compositor has configured it: its id
+    // and the line of that first configure.
+    std::pair<std::string, long> configuredWindow() {
+        std::smatch m;
+        const long title = waitFor(std::string("-> xdg_toplevel@(\\d+)\\.set_title\\(\"") + Caption, 0, 30000, &m);
+        if (title < 0) return {"", -1};
+        const std::string id = m[1];
+        return {id, waitFor("xdg_toplevel@" + id + "\\.configure\\(", size_t(title), 10000)};
     }
     std::string lastLines() const {
         std::string s;
@@ -224,6 +235,55 @@ TEST_F(WaylandSession, WindowAndBoxesAsTheCompositorSeesThemAndACloseEndsThrough
     pump(0);  // what the program said last
     EXPECT_EQ(program.exitCode(), 0) << lastLines();
     EXPECT_EQ(readFile(prefix / "lib/poroneka/dat/my.dat"), "5\r\n");
+}
+
+// A whole-number scale is the window's fixed size; full screen is Qt's own request to the
+// compositor, which gives the window the output's size, and the closing box still opens as
+// the window's child (kept above it), scaled as the window is.
+TEST_F(WaylandSession, AtTwiceTheScaleTheWindowsFixedSizeIsDoubled) {
+    start({"--scale=2"});
+    const auto [main, configured] = configuredWindow();
+    ASSERT_GE(configured, 0) << "the window was never configured:\n" << lastLines();
+    const auto [min, max] = sizeLimits(main, size_t(configured));
+    EXPECT_EQ(min, "600, 540");
+    EXPECT_EQ(max, "600, 540");
+}
+
+TEST_F(WaylandSession, FullScreenIsAskedOfTheCompositorAndTheBoxOpensAboveAtItsScale) {
+    start({"--fullscreen"});
+    const auto [main, configured] = configuredWindow();
+    ASSERT_GE(configured, 0) << "the window was never configured:\n" << lastLines();
+    EXPECT_GE(waitFor("-> xdg_toplevel@" + main + "\\.set_fullscreen\\(", 0, 1000), 0) << "no full-screen request";
+    // A fixed size would keep it from the output's size.
+    const std::string fullMax = sizeLimits(main, size_t(configured)).second;
+    EXPECT_TRUE(fullMax.empty() || fullMax == "0, 0") << fullMax;
+    EXPECT_GE(waitFor("xdg_toplevel@" + main + "\\.configure\\(1280, 1024,", 0, 10000), 0)
+        << "the compositor never gave the window the output's size:\n" << lastLines();
+    // Its surface then shows frames of the whole output's size.
+    EXPECT_GE(waitFor("create_buffer\\(new id wl_buffer@\\d+, \\d+, 1280, 1024,", 0, 10000), 0)
+        << "no frame of the output's size:\n" << lastLines();
+
+    const size_t beforeClose = log.size();
+    proxy->sendEvent(std::stoul(main), XdgToplevelClose);
+    std::smatch m;
+    const long boxTitle =
+        waitFor(std::string("-> xdg_toplevel@(\\d+)\\.set_title\\(\"") + BoxCaption + "\"\\)", beforeClose, 20000, &m);
+    ASSERT_GE(boxTitle, 0) << "no closing box after the close request:\n" << lastLines();
+    const std::string box = m[1];
+    EXPECT_GE(waitFor("-> xdg_toplevel@" + box + "\\.set_parent\\(xdg_toplevel@" + main + "\\)", beforeClose, 1000), 0)
+        << "the box is not the full-screen window's child";
+    const long boxConfigured = waitFor("xdg_toplevel@" + box + "\\.configure\\(", size_t(boxTitle), 10000);
+    ASSERT_GE(boxConfigured, 0);
+    // Three times 300 x 270 fits the output: an OK button of at least 3 x 75 pixels with
+    // 3 x 16 on either side.
+    const std::string boxMin = sizeLimits(box, size_t(boxConfigured)).first;
+    ASSERT_FALSE(boxMin.empty());
+    EXPECT_GE(std::stoi(boxMin), 3 * (75 + 2 * 16)) << boxMin;
+    proxy->sendEvent(std::stoul(box), XdgToplevelClose);
+    const auto until = Clock::now() + std::chrono::seconds(20);
+    while (running() && Clock::now() < until) pump(100);
+    EXPECT_FALSE(running()) << "the program did not end after its box";
+    EXPECT_EQ(program.exitCode(), 0);
 }
 
 }  // namespace

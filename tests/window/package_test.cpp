@@ -163,7 +163,9 @@ TEST_F(DebianPackage, LauncherEntryStartsTheGamesLink) {
     std::istringstream lines(entry);
     for (std::string line; std::getline(lines, line);)
         if (line.rfind("Exec=", 0) == 0) execs.push_back(line);
-    EXPECT_EQ(execs, (std::vector<std::string>{"Exec=/usr/games/poroneka", "Exec=/usr/games/poroneka --gentle"})) << entry;
+    EXPECT_EQ(execs, (std::vector<std::string>{"Exec=/usr/games/poroneka", "Exec=/usr/games/poroneka --gentle",
+                                               "Exec=/usr/games/poroneka --fullscreen"}))
+        << entry;
     EXPECT_EQ(fs::read_symlink(root / "usr/games/poroneka"), "../lib/poroneka/poroneka");
 }
 

@@ -142,10 +142,12 @@ TEST_F(InstalledProgram, LaysOutItsFilesAndTheDesktopEntry) {
     std::istringstream desktop(readFile(prefix / "share/applications/poroneka.desktop"));
     for (std::string line; std::getline(desktop, line);) lines.insert(line);
     for (const char* want : {"[Desktop Entry]", "Type=Application", "Name=ぽろねか", "Exec=poroneka", "Icon=poroneka",
-                             "Categories=Game;", "StartupWMClass=poroneka", "Actions=play-gently;play-english-subtitles;",
+                             "Categories=Game;", "StartupWMClass=poroneka", "Actions=play-gently;play-fullscreen;play-english-subtitles;",
                              "[Desktop Action play-gently]", "Name=Play gently", "Name[ja]=やさしく遊ぶ",
-                             "Exec=poroneka --gentle", "[Desktop Action play-english-subtitles]",
-                             "Name=Play with English subtitles", "Exec=poroneka --subtitles=en"})
+                             "Exec=poroneka --gentle", "[Desktop Action play-fullscreen]",
+                             "Name=Play in full screen", "Name[ja]=全画面で遊ぶ", "Exec=poroneka --fullscreen",
+                             "[Desktop Action play-english-subtitles]", "Name=Play with English subtitles",
+                             "Exec=poroneka --subtitles=en"})
         EXPECT_EQ(lines.count(want), 1u) << want;
 
     const std::string icon = readFile(prefix / "share/icons/hicolor/32x32/apps/poroneka.png");

@@ -110,33 +110,60 @@ void XClient::requestClose(unsigned long window) {
     XFlush(display_);
 }
 
-void XClient::pressKey(unsigned long window, unsigned long keysym) {
+void PressKeyIn(Display* display, unsigned long window, unsigned long keysym) {
     XEvent e{};
-    e.xkey.display = display_;
+    e.xkey.display = display;
     e.xkey.window = window;
-    e.xkey.root = DefaultRootWindow(display_);
+    e.xkey.root = DefaultRootWindow(display);
     e.xkey.subwindow = None;
     e.xkey.time = CurrentTime;
     e.xkey.same_screen = True;
-    e.xkey.keycode = XKeysymToKeycode(display_, keysym);
+    e.xkey.keycode = XKeysymToKeycode(display, keysym);
     e.xkey.state = 0;
     e.xkey.type = KeyPress;
-    XSendEvent(display_, window, True, KeyPressMask, &e);
+    XSendEvent(display, window, True, KeyPressMask, &e);
     e.xkey.type = KeyRelease;
-    XSendEvent(display_, window, True, KeyReleaseMask, &e);
-    XFlush(display_);
+    XSendEvent(display, window, True, KeyReleaseMask, &e);
+    XFlush(display);
 }
 
-std::vector<uint32_t> XClient::grab(unsigned long window, int width, int height) {
+void ClickIn(Display* display, unsigned long window, int x, int y) {
+    XEvent e{};
+    e.xbutton.display = display;
+    e.xbutton.window = window;
+    e.xbutton.root = DefaultRootWindow(display);
+    e.xbutton.subwindow = None;
+    e.xbutton.time = CurrentTime;
+    e.xbutton.x = x;
+    e.xbutton.y = y;
+    Window child = 0;
+    XTranslateCoordinates(display, window, e.xbutton.root, x, y, &e.xbutton.x_root, &e.xbutton.y_root, &child);
+    e.xbutton.same_screen = True;
+    e.xbutton.button = Button1;
+    e.xbutton.type = ButtonPress;
+    XSendEvent(display, window, True, ButtonPressMask, &e);
+    e.xbutton.type = ButtonRelease;
+    e.xbutton.state = Button1Mask;
+    XSendEvent(display, window, True, ButtonReleaseMask, &e);
+    XFlush(display);
+}
+
+std::vector<uint32_t> GrabIn(Display* display, unsigned long window, int x, int y, int width, int height) {
     std::vector<uint32_t> pixels;
-    if (!display_) return pixels;
-    XImage* image = XGetImage(display_, window, 0, 0, unsigned(width), unsigned(height), AllPlanes, ZPixmap);
+    if (!display) return pixels;
+    XImage* image = XGetImage(display, window, x, y, unsigned(width), unsigned(height), AllPlanes, ZPixmap);
     if (!image) return pixels;
     pixels.reserve(size_t(width) * size_t(height));
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) pixels.push_back(uint32_t(XGetPixel(image, x, y)) & 0xFFFFFFu);
+    for (int py = 0; py < height; ++py)
+        for (int px = 0; px < width; ++px) pixels.push_back(uint32_t(XGetPixel(image, px, py)) & 0xFFFFFFu);
     XDestroyImage(image);
     return pixels;
+}
+
+void XClient::pressKey(unsigned long window, unsigned long keysym) { PressKeyIn(display_, window, keysym); }
+
+std::vector<uint32_t> XClient::grab(unsigned long window, int width, int height) {
+    return GrabIn(display_, window, 0, 0, width, height);
 }
 
 int XClient::screenWidth() const { return display_ ? DisplayWidth(display_, DefaultScreen(display_)) : 0; }

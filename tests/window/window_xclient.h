@@ -14,6 +14,15 @@ struct XWindowInfo {
     bool viewable = false;
 };
 
+// The same acts on a display of the caller's own.
+// A key press and release (an X keysym such as XK_F11) sent to the window.
+void PressKeyIn(struct _XDisplay* display, unsigned long window, unsigned long keysym);
+// A left click at (x, y) in the window, as the pointer's button press and release.
+void ClickIn(struct _XDisplay* display, unsigned long window, int x, int y);
+// The pixels of the rectangle of the window as 0xRRGGBB, row by row; empty when they
+// cannot be read.
+std::vector<uint32_t> GrabIn(struct _XDisplay* display, unsigned long window, int x, int y, int width, int height);
+
 class XClient {
 public:
     XClient();  // connects to $DISPLAY; ok() tells whether that worked
