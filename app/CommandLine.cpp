@@ -4,10 +4,13 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
+#include <algorithm>
 #include <cstdio>
 
 #include "platform/RecordPlace.h"
 #include "platform/qt/WindowChoice.h"
+#include "platform/Subtitles.h"
 
 namespace {
 
@@ -29,6 +32,34 @@ const QtOption QtOptions[] = {
     {"style", true}, {"stylesheet", true}, {"reverse", false}, {"widgetcount", false},
     {"nograb", false}, {"dograb", false}, {"sync", false},
 };
+
+// "--subtitles" may stand alone (the player's language) or carry one ("--subtitles=en",
+// "--subtitles en"); alone it is given the empty value, which the parser takes.
+QStringList withSubtitleValue(const QStringList& arguments) {
+    QStringList out;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& a = arguments[i];
+        out << a;
+        if (i == 0 || a == QLatin1String("--")) {
+            if (a == QLatin1String("--")) {
+                out << arguments.mid(i + 1);
+                break;
+            }
+            continue;
+        }
+        if (a == QLatin1String("--subtitles") || a == QLatin1String("-subtitles")) {
+            const bool valueFollows = i + 1 < arguments.size() && !arguments[i + 1].startsWith(QLatin1Char('-'));
+            if (!valueFollows) out.last() = a + QLatin1Char('=');
+        }
+    }
+    return out;
+}
+
+QString languageList(const std::vector<std::string>& languages) {
+    QStringList names;
+    for (const std::string& l : languages) names << QString::fromStdString(l);
+    return names.join(QLatin1String(", "));
+}
 
 bool asksForHelp(const QStringList& arguments) {
     for (qsizetype i = 1; i < arguments.size(); ++i) {
@@ -94,6 +125,10 @@ int ReadCommandLine(const QStringList& arguments, CommandLineChoices& choices) {
     const QCommandLineOption fullScreen(QStringLiteral("fullscreen"),
                                         QCoreApplication::translate("CommandLine", "Play in full screen; F11 toggles it."));
     parser.addOption(fullScreen);
+    const QCommandLineOption subtitles(QStringLiteral("subtitles"),
+                                       QCoreApplication::translate("CommandLine", "Subtitles in LANG (alone: your language)."),
+                                       QStringLiteral("LANG"));
+    parser.addOption(subtitles);
     for (const QtOption& o : QtOptions) {
         QCommandLineOption option(QString::fromLatin1(o.name), QString(),
                                   o.takesValue ? QStringLiteral("value") : QString());
@@ -101,7 +136,7 @@ int ReadCommandLine(const QStringList& arguments, CommandLineChoices& choices) {
         parser.addOption(option);
     }
 
-    const bool ok = parser.parse(arguments);
+    const bool ok = parser.parse(withSubtitleValue(arguments));
     // --help wins over everything else on the line, even over a mistake.
     if (asksForHelp(arguments)) {
         QString help = parser.helpText();
@@ -137,5 +172,25 @@ int ReadCommandLine(const QStringList& arguments, CommandLineChoices& choices) {
     choices.gentle = parser.isSet(gentle);
     choices.scale = scaleValue;
     choices.fullScreen = parser.isSet(fullScreen);
+    if (parser.isSet(subtitles)) {
+        const std::vector<std::string> languages =
+            Subtitles::Languages(Subtitles::Folders(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString()));
+        std::string language = parser.value(subtitles).toStdString();
+        if (language.empty()) {
+            // The language the program's own messages are in.
+            const QStringList ui = QLocale::system().uiLanguages();
+            language = Subtitles::ForLocale(ui.isEmpty() ? std::string() : ui.first().toStdString(), languages);
+        }
+        if (std::find(languages.begin(), languages.end(), language) == languages.end()) {
+            const QString there = languages.empty() ? QCoreApplication::translate("CommandLine", "there are none")
+                                                    : QCoreApplication::translate("CommandLine", "there are: %1").arg(languageList(languages));
+            const QString asked = parser.value(subtitles).isEmpty()
+                                      ? QCoreApplication::translate("CommandLine", "No subtitles for your language or in English; %1.").arg(there)
+                                      : QCoreApplication::translate("CommandLine", "No subtitles in '%1'; %2.").arg(parser.value(subtitles), there);
+            print(stderr, QStringLiteral("poroneka: %1\n").arg(asked));
+            return 2;
+        }
+        choices.subtitles = language;
+    }
     return -1;
 }

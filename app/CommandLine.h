@@ -1,11 +1,13 @@
 #pragma once
 // The command line: the program's own options, its help and version, and its errors.
 #include <QStringList>
+#include <string>
 
 struct CommandLineChoices {
     bool gentle = false;
     int scale = 1;  // the window's whole-number scale, 1 to MaxWindowScale
     bool fullScreen = false;
+    std::string subtitles;  // the language of the subtitles; empty: none
 };
 
 // Reads the arguments (the program's name first). Qt's own options (-platform, -display,

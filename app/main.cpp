@@ -1,10 +1,12 @@
 // The program's entry: the command line, then the start-up sequence on the application object.
 #include <QApplication>
+#include <QFile>
 #include <cstdio>
 #include <cstdlib>
 
 #include "app/CommandLine.h"
 #include "platform/Forms.h"
+#include "platform/Subtitles.h"
 #include "platform/Translations.h"
 #include "platform/qt/WindowChoice.h"
 #include "ui/Unit1.h"
@@ -73,6 +75,10 @@ int main(int argc, char** argv) {
     SetWindowChoice({choices.scale, choices.fullScreen});
     Application->Initialize();
     Application->SetTitle("ぽろねか");
+    // Before the window is built, so that its caption and buttons get their subtitles too.
+    if (!choices.subtitles.empty())
+        Subtitles::Load(choices.subtitles,
+                        Subtitles::Folders(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString()));
     Application->CreateForm(Form1);
     const int code = Application->Run();
     // Destroys the window and its controls.

@@ -4,14 +4,17 @@
 
 #include "platform/Backend.h"
 #include "platform/Forms.h"
+#include "platform/Subtitles.h"
 
 namespace {
 
-const char* const YesCaption = "はい(&Y)";
-const char* const NoCaption = "いいえ(&N)";
-const char* const OkCaption = "OK";
-const char* const CancelCaption = "キャンセル";
-const char* const ConfirmationCaption = "確認";
+// SUBTITLED marks the box texts the piece shows, for the subtitles' template (lang/make-pot.py).
+#define SUBTITLED(text) text
+const char* const YesCaption = SUBTITLED("はい(&Y)");
+const char* const NoCaption = SUBTITLED("いいえ(&N)");
+const char* const OkCaption = SUBTITLED("OK");
+const char* const CancelCaption = "キャンセル";  // no box of the piece offers it
+const char* const ConfirmationCaption = SUBTITLED("確認");
 
 std::string applicationTitle() { return Application ? Application->Title() : std::string(); }
 
@@ -28,7 +31,14 @@ std::vector<std::string> captionsOf(TMsgDlgButtons buttons) {
 
 DialogPresenter* currentPresenter = nullptr;
 
-TModalResult present(const BoxRequest& box) {
+// The piece's own texts get their subtitles; an error box's text is the program's own
+// message, already in the player's language.
+TModalResult present(BoxRequest box) {
+    if (Subtitles::On()) {
+        if (box.Kind != BoxKind::Error) box.TextSubtitle = Subtitles::Of(box.Text);
+        box.CaptionSubtitle = Subtitles::Of(box.Caption);
+        for (const std::string& caption : box.Buttons) box.ButtonSubtitles.push_back(Subtitles::Of(caption));
+    }
     return RunBox(box, currentPresenter ? *currentPresenter : RealDialogPresenter());
 }
 

@@ -28,6 +28,10 @@ struct BoxRequest {
     std::string Caption;
     std::string Text;
     std::vector<std::string> Buttons;  // captions, left to right
+    // With subtitles on: the text's, the caption's and each button's ("" where there is none).
+    std::string TextSubtitle = {};
+    std::string CaptionSubtitle = {};
+    std::vector<std::string> ButtonSubtitles = {};  // one per button, or none at all
 };
 
 class DialogPresenter {

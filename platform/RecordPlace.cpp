@@ -34,6 +34,12 @@ std::string dataHome() {
     return (home == "/" ? "" : home) + "/.local/share";
 }
 
+}  // namespace
+
+std::string PlayerDataHome() { return dataHome(); }
+
+namespace {
+
 // The player may change the file: it has a write bit (root included) and access allows it.
 bool writableFile(const std::string& path) {
     struct stat st;

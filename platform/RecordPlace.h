@@ -26,6 +26,8 @@ RecordPlace ChooseRecordPlace(const std::string& besideExecutable);
 // and the reset all ask here.
 const RecordPlace& PlayRecordPlace(const std::string& besideExecutable);
 void ForgetPlayRecordPlace();  // for tests: the next call chooses again
+// The player's own data folder: $XDG_DATA_HOME when absolute, else ~/.local/share.
+std::string PlayerDataHome();
 
 // Makes the folder of an own record (and those above it) if missing. Returns 0 or errno.
 int MakeRecordFolder(const RecordPlace& place);

@@ -26,10 +26,12 @@ PLAY_PACKAGES=(g++ cmake make qt6-base-dev qt6-wayland libgl-dev libxcb1-dev fon
                qt6-tools-dev qt6-l10n-tools qt6-translations-l10n gzip)
 # The desktop files' validators, the Debian package's tools (CPack, dpkg-shlibdeps,
 # lintian), a headless Wayland compositor, setpriv (util-linux) for playing as nobody, and
-# openbox, a window manager that frames windows, for the test of the centred frame.
+# openbox, a window manager that frames windows, for the test of the centred frame;
+# gettext, i18nspector and python3 make the subtitles' template and check the PO files.
 TEST_PACKAGES=("${PLAY_PACKAGES[@]}" googletest libgtest-dev libgmock-dev libbenchmark-dev
                libx11-dev xvfb xauth x11-utils clang-14 libclang-rt-14-dev
-               desktop-file-utils appstream dpkg-dev lintian weston util-linux openbox)
+               desktop-file-utils appstream dpkg-dev lintian weston util-linux openbox
+               gettext i18nspector python3)
 # The browser build: Debian's emscripten (its optimizer needs node-acorn), the Japanese face
 # the page ships a part of, and pyftsubset (fonttools) that cuts that part out.
 WEB_PACKAGES=(emscripten node-acorn cmake make python3 fonts-ipafont-gothic fonttools)

@@ -193,6 +193,26 @@
         <source>Invalid scale &apos;%1&apos;: a whole number from 1 to %2 is expected.</source>
         <translation>倍率 &apos;%1&apos; は使えません: 1 から %2 までの整数を指定してください。</translation>
     </message>
+    <message>
+        <source>Subtitles in LANG (alone: your language).</source>
+        <translation>LANG の字幕を付ける（LANG なし: あなたの言語）。</translation>
+    </message>
+    <message>
+        <source>there are none</source>
+        <translation>字幕はありません</translation>
+    </message>
+    <message>
+        <source>there are: %1</source>
+        <translation>ある字幕: %1</translation>
+    </message>
+    <message>
+        <source>No subtitles for your language or in English; %1.</source>
+        <translation>あなたの言語の字幕も英語の字幕もありません。%1。</translation>
+    </message>
+    <message>
+        <source>No subtitles in &apos;%1&apos;; %2.</source>
+        <translation>&apos;%1&apos; の字幕はありません。%2。</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>
@@ -281,6 +301,14 @@
         <translation>「%1」と「%2」は使いません: 名前が大文字と小文字の違いだけなので、どちらのことか分かりません。</translation>
     </message>
     <message>
+        <source>Subtitles</source>
+        <translation>字幕</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+    <message>
         <source>The end</source>
         <translation>おしまい</translation>
     </message>
@@ -337,6 +365,109 @@
     <message>
         <source>Your own file &quot;%1&quot; could not be read from the browser&apos;s storage; the piece&apos;s own is used instead.</source>
         <translation>あなたのファイル &quot;%1&quot; をブラウザーの保存領域から読めませんでした。作品のファイルを代わりに使います。</translation>
+    </message>
+</context>
+<context>
+    <name>Subtitles</name>
+    <message>
+        <source>The subtitles in &quot;%1&quot; cannot be used: %2. The piece plays without subtitles.</source>
+        <translation>字幕ファイル &quot;%1&quot; は使えません: %2。字幕なしで再生します。</translation>
+    </message>
+    <message>
+        <source>The subtitles in &quot;%1&quot; cannot be used: line %2: %3. The piece plays without subtitles.</source>
+        <translation>字幕ファイル &quot;%1&quot; は使えません: %2 行目: %3。字幕なしで再生します。</translation>
+    </message>
+    <message>
+        <source>the line is longer than %1 bytes</source>
+        <translation>行が %1 バイトより長い</translation>
+    </message>
+    <message>
+        <source>the text is not UTF-8</source>
+        <translation>テキストが UTF-8 ではない</translation>
+    </message>
+    <message>
+        <source>a quoted text stands where no keyword comes before it</source>
+        <translation>前にキーワードのない引用符付きテキストがある</translation>
+    </message>
+    <message>
+        <source>&quot;msgctxt&quot; must come before &quot;msgid&quot;</source>
+        <translation>&quot;msgctxt&quot; は &quot;msgid&quot; より前に置く必要がある</translation>
+    </message>
+    <message>
+        <source>a second &quot;msgid&quot; before the first one&apos;s &quot;msgstr&quot;</source>
+        <translation>最初の &quot;msgid&quot; の &quot;msgstr&quot; より前に 2 つ目の &quot;msgid&quot; がある</translation>
+    </message>
+    <message>
+        <source>&quot;msgid_plural&quot; must follow &quot;msgid&quot;</source>
+        <translation>&quot;msgid_plural&quot; は &quot;msgid&quot; の後に置く必要がある</translation>
+    </message>
+    <message>
+        <source>&quot;msgstr&quot; must follow &quot;msgid&quot;</source>
+        <translation>&quot;msgstr&quot; は &quot;msgid&quot; の後に置く必要がある</translation>
+    </message>
+    <message>
+        <source>an entry with &quot;msgid_plural&quot; needs &quot;msgstr[0]&quot;</source>
+        <translation>&quot;msgid_plural&quot; のある項目には &quot;msgstr[0]&quot; が必要</translation>
+    </message>
+    <message>
+        <source>&quot;msgstr[n]&quot; belongs to an entry with &quot;msgid_plural&quot;</source>
+        <translation>&quot;msgstr[n]&quot; は &quot;msgid_plural&quot; のある項目にだけ置ける</translation>
+    </message>
+    <message>
+        <source>unknown keyword &quot;%1&quot;</source>
+        <translation>不明なキーワード &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>a quoted text is missing</source>
+        <translation>引用符付きテキストがない</translation>
+    </message>
+    <message>
+        <source>the quoted text has no closing quote</source>
+        <translation>引用符付きテキストに閉じる引用符がない</translation>
+    </message>
+    <message>
+        <source>unknown escape &quot;\%1&quot;</source>
+        <translation>不明なエスケープ &quot;\%1&quot;</translation>
+    </message>
+    <message>
+        <source>text follows the closing quote</source>
+        <translation>閉じる引用符の後にテキストがある</translation>
+    </message>
+    <message>
+        <source>the entry has no &quot;msgstr&quot;</source>
+        <translation>項目に &quot;msgstr&quot; がない</translation>
+    </message>
+    <message>
+        <source>the file holds more than %1 entries</source>
+        <translation>ファイルに %1 個を超える項目がある</translation>
+    </message>
+    <message>
+        <source>a second header entry</source>
+        <translation>2 つ目のヘッダー項目がある</translation>
+    </message>
+    <message>
+        <source>the msgid of line %1 is given twice</source>
+        <translation>%1 行目の msgid が重複している</translation>
+    </message>
+    <message>
+        <source>the file is in %1, and only UTF-8 is read</source>
+        <translation>ファイルの文字コードが %1 で、UTF-8 しか読めない</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 bytes</source>
+        <translation>ファイルが %1 バイトより大きい</translation>
+    </message>
+    <message>
+        <source>the file cannot be opened (%1)</source>
+        <translation>ファイルを開けない (%1)</translation>
+    </message>
+    <message>
+        <source>the file cannot be read (%1)</source>
+        <translation>ファイルを読めない (%1)</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>通常のファイルではない</translation>
     </message>
 </context>
 <context>

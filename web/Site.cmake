@@ -100,6 +100,20 @@ foreach(name name.dat my.dat)
   list(APPEND STAGED ${SITE}/dat/${name})
 endforeach()
 
+# The subtitles, one PO file per language, and the list of them the page offers.
+file(GLOB SUBTITLE_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/lang/*.po)
+set(SUBTITLE_LANGUAGES "")
+foreach(po ${SUBTITLE_FILES})
+  get_filename_component(name ${po} NAME)
+  get_filename_component(code ${po} NAME_WE)
+  add_custom_command(OUTPUT ${SITE}/lang/${name} COMMAND ${CMAKE_COMMAND} -E copy ${po} ${SITE}/lang/${name}
+                     DEPENDS ${po} VERBATIM)
+  list(APPEND STAGED ${SITE}/lang/${name})
+  list(APPEND SUBTITLE_LANGUAGES "\"${code}\"")
+endforeach()
+list(JOIN SUBTITLE_LANGUAGES ", " SUBTITLE_LANGUAGES)
+file(CONFIGURE OUTPUT ${SITE}/lang/languages.json CONTENT "[${SUBTITLE_LANGUAGES}]\n")
+
 add_custom_command(OUTPUT ${SITE}/messages-ja.js
   COMMAND ${Python3_EXECUTABLE} ${WEB}/site.py messages ${CMAKE_SOURCE_DIR}/translations/poroneka_ja.ts
           ${SITE}/messages-ja.js
@@ -119,7 +133,7 @@ add_custom_command(OUTPUT ${SCREENSHOTS}
 # program's messages in both languages and the page's own.
 file(GLOB TEXT_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/ui/*.cpp ${CMAKE_SOURCE_DIR}/platform/*.cpp
      ${CMAKE_SOURCE_DIR}/platform/web/*.cpp ${WEB}/*.html ${WEB}/*.js)
-set(TEXT_SOURCES ${TEXT_SOURCES} ${CMAKE_SOURCE_DIR}/translations/poroneka_ja.ts)
+set(TEXT_SOURCES ${TEXT_SOURCES} ${CMAKE_SOURCE_DIR}/translations/poroneka_ja.ts ${SUBTITLE_FILES})
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/face-chars.txt
   COMMAND ${Python3_EXECUTABLE} ${WEB}/site.py chars ${CMAKE_BINARY_DIR}/face-chars.txt ${TEXT_SOURCES}
   DEPENDS ${WEB}/site.py ${TEXT_SOURCES} VERBATIM)

@@ -38,13 +38,31 @@ const shipped = (async () => {
   return files;
 })();
 
+// The subtitles shipped with the site: their languages, then each one's PO file.
+const LangFolder = '/poroneka/lang';
+const shippedSubtitles = (async () => {
+  const files = {};
+  try {
+    const response = await fetch('lang/languages.json');
+    const languages = response.ok ? await response.json() : [];
+    await Promise.all(languages.map(async (code) => {
+      const po = await fetch('lang/' + code + '.po');
+      if (po.ok) files[code] = new Uint8Array(await po.arrayBuffer());
+    }));
+  } catch (e) {
+    // No subtitles can be fetched: the choice offers None alone.
+  }
+  return files;
+})();
+
 // --- The program's side (library_poroneka.js calls these) ---------------------------------
 
 const queue = [];
 const controls = new Map();  // handle -> element
 const boxes = new Map();     // box id -> {dialog, answered}
 let nextBox = 1;
-let choice = null;           // the options the player chose: '--gentle' and '--seed=N'
+let choice = null;           // the options the player chose: '--gentle', '--subtitles=LANG', '--seed=N'
+let subtitleLanguage = '';   // the language of the subtitles, '' for none
 
 // The program's loop sleeps until its next timer is due or something is queued. The wake-up
 // runs as a task of its own, never inside the page's handler that queued the event.
@@ -52,6 +70,32 @@ let wakeProgram = null;
 function queueEvent(kind, a, b, text) {
   queue.push({kind, a: a | 0, b: b | 0, text: text || ''});
   if (wakeProgram) wakeProgram();
+}
+
+// A subtitle beneath a text: its own line or lines, smaller, in English or whatever language
+// it is in; a screen reader reads it after the text (or as a button's description).
+let nextSubtitle = 1;
+function subtitleSpan(subtitle, hidden) {
+  const s = document.createElement('span');
+  s.className = 'subtitle';
+  s.lang = subtitleLanguage.replace('_', '-').replace(/@.*/, '');
+  s.textContent = subtitle;
+  if (hidden) {
+    s.id = 'subtitle-' + nextSubtitle++;
+    s.setAttribute('aria-hidden', 'true');
+  }
+  return s;
+}
+// A button's caption with its subtitle beneath: the caption stays its accessible name, the
+// subtitle is its description.
+function putSubtitle(button, subtitle) {
+  for (const old of button.querySelectorAll(':scope > .subtitle')) old.remove();
+  button.removeAttribute('aria-describedby');
+  button.classList.toggle('subtitled', !!subtitle);
+  if (!subtitle) return;
+  const s = subtitleSpan(subtitle, true);
+  button.append(s);
+  button.setAttribute('aria-describedby', s.id);
 }
 
 function mnemonicParts(caption) {
@@ -147,7 +191,18 @@ const pageSide = {
       el.style.height = h + 'px';
     }
   },
-  buttonCaption(handle, caption) { controls.get(handle).textContent = caption; },
+  buttonCaption(handle, caption, subtitle) {
+    const b = controls.get(handle);
+    b.textContent = caption;
+    if (subtitle) {
+      const c = document.createElement('span');
+      c.className = 'caption';
+      c.lang = textLanguage(caption);
+      c.textContent = caption;
+      b.replaceChildren(c);
+      putSubtitle(b, subtitle);
+    }
+  },
   buttonOrder(handles) {
     const client = $('client');
     for (const h of handles) client.appendChild(controls.get(h));
@@ -166,7 +221,10 @@ const pageSide = {
     // The program's own pixels, without a copy: they are read before it runs again.
     canvas.getContext('2d').putImageData(new ImageData(bytes, w, h), x, y);
   },
-  formCaption(caption) { $('caption').textContent = caption; },
+  formCaption(caption, subtitle) {
+    $('caption').textContent = caption;
+    if (subtitle) $('caption').append(' ', subtitleSpan(subtitle, false));
+  },
   formClient(w, h) {
     $('client').style.width = w + 'px';
     $('client').style.height = h + 'px';
@@ -183,7 +241,7 @@ const pageSide = {
     }
   },
 
-  boxOpen(kind, caption, text, buttons) {
+  boxOpen(kind, caption, text, buttons, focused, captionSubtitle, textSubtitle) {
     const id = nextBox++;
     const dialog = document.createElement('dialog');
     dialog.className = 'box box-' + ['message', 'confirmation', 'error'][kind];
@@ -207,6 +265,7 @@ const pageSide = {
     title.id = captionId;
     title.textContent = caption;
     title.lang = textLanguage(caption);
+    if (captionSubtitle) title.append(' ', subtitleSpan(captionSubtitle, false));
     const close = document.createElement('button');
     close.type = 'button';
     close.className = 'box-close';
@@ -231,6 +290,7 @@ const pageSide = {
     p.id = textId;
     p.textContent = text;
     p.lang = textLanguage(text);
+    if (textSubtitle) p.append(subtitleSpan(textSubtitle, false));
     body.appendChild(p);
 
     const row = document.createElement('div');
@@ -239,7 +299,7 @@ const pageSide = {
     let escape = 2;
     let first = null;
     for (const line of buttons) {
-      const [label, result] = line.split('\t');
+      const [label, result, subtitle] = line.split('\t');
       if (label === '') {  // the last line: what Esc answers
         escape = Number(result);
         continue;
@@ -255,6 +315,7 @@ const pageSide = {
         b.append(u, m.after);
         keys.set(m.key.toLowerCase(), b);
       }
+      putSubtitle(b, subtitle);
       b.addEventListener('click', () => answer(Number(result)));
       row.appendChild(b);
       if (!first) first = b;
@@ -578,6 +639,9 @@ async function prepareFiles() {
   } catch (e) {
     pageSide.storageProblem = String(e && e.message || e);
   }
+  // The subtitles beside the program: the shipped ones; the program puts the player's own over them.
+  const subtitles = await shippedSubtitles;
+  for (const code of Object.keys(subtitles)) Module.FS.writeFile(LangFolder + '/' + code + '.po', subtitles[code]);
 }
 
 // --- The player's own files ---------------------------------------------------------------
@@ -654,12 +718,14 @@ async function takeOwnFiles(list, fromFolder) {
     }
   } else if (!said.length) said.push(texts.ownNone);
   status(said.join(' '));
+  if (taken.length) listSubtitles();
 }
 
 async function useShippedFiles() {
   try {
     await transact(OwnFolder, 'readwrite', (store) => { store.clear(); }, OwnWaitMs);
     status(texts.shippedKept);
+    listSubtitles();
   } catch (e) {
     status(fill(texts.ownFailed, String(e && e.message || e)));
   }
@@ -716,6 +782,57 @@ function fitScale() {
   state.scale = scale;
 }
 
+// --- Subtitles ------------------------------------------------------------------------------
+
+// A language code as a translation's file name carries it ("en", "pt_BR", "sr@latin").
+const LanguageCode = /^[a-z]{2,3}(_[A-Za-z0-9]{2,8})?(@[A-Za-z0-9]{2,8})?$/;
+const SubtitlesKey = 'poroneka-subtitles';
+
+// A language named in itself ("English", "français"), or its code where the browser cannot.
+function languageName(code) {
+  const tag = code.replace('_', '-').replace(/@.*/, '');
+  try {
+    const name = new Intl.DisplayNames([tag], {type: 'language'}).of(tag);
+    if (name && name !== tag) return name.charAt(0).toLocaleUpperCase(tag) + name.slice(1);
+  } catch (e) { /* an unknown tag */ }
+  return code;
+}
+
+// The choice offers None and every language there is: shipped, and the player's own once
+// the store is read. It starts at the player's last choice, else at the browser's first
+// language where there is a translation for it, else at None.
+const subtitlesListed = listSubtitles();
+async function listSubtitles() {
+  const codes = new Set(Object.keys(await shippedSubtitles));
+  try {
+    for (const {place} of await ownEntries())
+      if (/^lang\/.*\.po$/i.test(place)) codes.add(place.slice(5, -3));
+  } catch (e) { /* no storage: the shipped languages only */ }
+  const languages = Array.from(codes).filter((c) => LanguageCode.test(c)).sort();
+  const select = $('subtitles');
+  const before = select.value;
+  select.replaceChildren(new Option(texts.subtitlesNone, ''));
+  for (const code of languages) {
+    const o = new Option(languageName(code), code);
+    o.lang = code.replace('_', '-').replace(/@.*/, '');
+    select.add(o);
+  }
+  let wanted = null;
+  try { wanted = localStorage.getItem(SubtitlesKey); } catch (e) { /* no storage */ }
+  if (wanted === null) {
+    wanted = '';
+    const first = ((navigator.languages && navigator.languages[0]) || navigator.language || '').replace('-', '_');
+    for (const code of [first, first.split('_')[0]])
+      if (languages.includes(code)) { wanted = code; break; }
+  }
+  if (!languages.includes(wanted)) wanted = languages.includes(before) ? before : '';
+  select.value = wanted;
+}
+
+function chooseSubtitles() {
+  try { localStorage.setItem(SubtitlesKey, $('subtitles').value); } catch (e) { /* not kept */ }
+}
+
 // --- Start ----------------------------------------------------------------------------------
 
 let started = false;
@@ -742,11 +859,16 @@ const ready = new Promise((resolve) => {
 function start(gently) {
   if (started) return;
   started = true;
-  choice = (gently ? '--gentle' : '') + (seed !== null && /^\d+$/.test(seed) ? ' --seed=' + seed : '');
   if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(() => {});
   $('start').hidden = true;
   showLoading();
-  ready.then(prepareFiles).then(() => startProgram());
+  subtitlesListed.then(() => {
+    const code = $('subtitles').value;
+    subtitleLanguage = LanguageCode.test(code) ? code : '';
+    choice = [gently ? '--gentle' : '', subtitleLanguage ? '--subtitles=' + subtitleLanguage : '',
+              seed !== null && /^\d+$/.test(seed) ? '--seed=' + seed : ''].filter((o) => o).join(' ');
+    state.options = choice;
+  }).then(() => ready).then(prepareFiles).then(() => startProgram());
 }
 
 function playAgain() {
@@ -898,6 +1020,8 @@ function setTexts() {
   $('warning').textContent = texts.warning;
   $('play').textContent = texts.play;
   $('play-gently').textContent = texts.playGently;
+  $('subtitles-label').textContent = texts.subtitles;
+  $('subtitles').options[0].textContent = texts.subtitlesNone;
   $('close').setAttribute('aria-label', texts.close);
   $('close').lang = document.documentElement.lang;
   $('ended-title').textContent = texts.endedTitle;
@@ -917,6 +1041,7 @@ function setTexts() {
 function wire() {
   $('play').addEventListener('click', () => start(false));
   $('play-gently').addEventListener('click', () => start(true));
+  $('subtitles').addEventListener('change', chooseSubtitles);
   $('play-again').addEventListener('click', playAgain);
   $('close').addEventListener('click', () => queueEvent(2, 0));
   $('export').addEventListener('click', () => queueEvent(5));

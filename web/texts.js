@@ -26,6 +26,8 @@ const textsReady = messagesLoaded.then(() => {
     warning: qsTranslate('Page', 'Photosensitivity warning: the picture flashes between pictures and black or white frames many times a second (about 32 full flashes a second). Do not play if flashing light can harm you. “Play gently” plays without the black and white frames.'),
     play: qsTranslate('Page', 'Play'),
     playGently: qsTranslate('Page', 'Play gently'),
+    subtitles: qsTranslate('Page', 'Subtitles'),
+    subtitlesNone: qsTranslate('Page', 'None'),
     close: qsTranslate('Page', 'Close'),
     ended: qsTranslate('Page', 'The play has ended. Plays so far:'),
     endedTitle: qsTranslate('Page', 'The end'),

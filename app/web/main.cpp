@@ -6,24 +6,29 @@
 
 #include "platform/Forms.h"
 #include "platform/Random.h"
+#include "platform/Subtitles.h"
 #include "platform/Translations.h"
 #include "platform/web/Page.h"
 #include "platform/web/Storage.h"
 #include "ui/Unit1.h"
 
 int main() {
-    // The page gives "--gentle" for "Play gently", and "--seed=N" when its address fixes the
-    // random seed (for tests).
+    // The page gives "--gentle" for "Play gently", "--subtitles=LANG" for the player's choice of
+    // subtitles, and "--seed=N" when its address fixes the random seed (for tests).
     char* options = pn_options();
     std::istringstream words(options ? options : "");
+    std::string subtitles;
     std::free(options);
     for (std::string word; words >> word;) {
         if (word == "--gentle") GentleMode = true;
+        if (word.rfind("--subtitles=", 0) == 0) subtitles = word.substr(12);
         if (word.rfind("--seed=", 0) == 0) SetRandomizeSeed(std::strtoull(word.c_str() + 7, nullptr, 10));
     }
     InstallTranslations();
     Application->Initialize();
     Application->SetTitle("ぽろねか");
+    // Before the window is built, so that its caption and buttons get their subtitles too.
+    if (!subtitles.empty()) Subtitles::Load(subtitles, {WebFiles::LangFolder});
     Application->CreateForm(Form1);
     pn_count(PlayRecord.PlayCount);
     const int code = Application->Run();

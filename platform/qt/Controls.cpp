@@ -10,11 +10,13 @@
 
 #include "platform/Controls.h"
 #include "platform/Forms.h"
+#include "platform/Subtitles.h"
 #include "platform/BitmapData.h"
 #include "platform/qt/BitmapImage.h"
 #include "platform/qt/ControlImpl.h"
 #include "platform/qt/FormImpl.h"
 #include "platform/qt/Presents.h"
+#include "platform/qt/SubtitledButton.h"
 
 namespace {
 // Controls sit in the form's client area.
@@ -22,9 +24,9 @@ QWidget* formWidget(TForm* form) { return form ? form->Impl()->clientArea() : nu
 
 // A push button that Enter presses too (outside a dialog Qt leaves Enter alone) and that
 // is never the form's default button.
-class ButtonWidget : public QPushButton {
+class ButtonWidget : public SubtitledButton {
 public:
-    ButtonWidget(TBitBtn* owner, QWidget* parent) : QPushButton(parent), owner_(owner) {
+    ButtonWidget(TBitBtn* owner, QWidget* parent) : SubtitledButton(parent), owner_(owner) {
         setAutoDefault(false);
         setDefault(false);
         setFocusPolicy(Qt::StrongFocus);
@@ -202,7 +204,9 @@ TBitBtn::~TBitBtn() {
 }
 
 void TBitBtn::SetCaption(const std::string& caption) {
-    static_cast<QPushButton*>(impl_->widget.data())->setText(QString::fromStdString(caption));
+    auto* button = static_cast<SubtitledButton*>(impl_->widget.data());
+    button->setText(QString::fromStdString(caption));
+    button->setSubtitle(QString::fromStdString(Subtitles::Of(caption)));
 }
 
 std::string TBitBtn::Caption() const {

@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
@@ -21,6 +22,7 @@
 #include "platform/qt/FrameExtents.h"
 #include "platform/qt/Presents.h"
 #include "platform/qt/WindowChoice.h"
+#include "platform/qt/SubtitledButton.h"
 
 namespace {
 
@@ -100,13 +102,14 @@ public:
         dialog.setObjectName(QStringLiteral("box"));
         dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-        dialog.setWindowTitle(QString::fromStdString(box.Caption));
+        const QString title = SubtitledTitle(QString::fromStdString(box.Caption), QString::fromStdString(box.CaptionSubtitle));
+        dialog.setWindowTitle(title);
         dialog.setWindowModality(Qt::ApplicationModal);
         QFont font = dialog.font();
         font.setFamilies(japaneseFamilies(font.family().toStdString()));
         dialog.setFont(font);
         // The title bar is the window manager's, in its own font at its own size.
-        const int captionMinimum = captionWidth(dialog, QString::fromStdString(box.Caption));
+        const int captionMinimum = captionWidth(dialog, title);
         // Its texts, spacing and buttons at the window's scale.
         const int k = boxScale();
         if (k > 1) {
@@ -154,13 +157,49 @@ public:
             label->setWordWrap(true);
             label->setFixedWidth(limit);
         }
-        grid->addWidget(label, 0, textColumn, Qt::AlignVCenter | Qt::AlignLeft);
+
+        // The subtitle, on its own lines beneath the text, smaller and in a softer colour; a
+        // screen reader reads the text's label as the original, then the translation.
+        if (!box.TextSubtitle.empty()) {
+            const QString subtitle = QString::fromStdString(box.TextSubtitle);
+            auto* second = new QLabel(&dialog);
+            second->setObjectName(QStringLiteral("subtitle"));
+            second->setTextFormat(Qt::PlainText);
+            second->setText(subtitle);
+            second->setTextInteractionFlags(Qt::NoTextInteraction);
+            QFont small = label->font();
+            if (small.pixelSize() > 0) small.setPixelSize(std::max(8, small.pixelSize() * 9 / 10));
+            else small.setPointSizeF(small.pointSizeF() * 0.9);
+            second->setFont(small);
+            QPalette palette = second->palette();
+            palette.setColor(QPalette::WindowText, SubtitleColor(palette, QPalette::WindowText, QPalette::Window));
+            second->setPalette(palette);
+            const QFontMetrics smallMetrics(small);
+            int secondNatural = 0;
+            for (const QString& line : subtitle.split(QLatin1Char('\n')))
+                secondNatural = std::max(secondNatural, smallMetrics.horizontalAdvance(line) + 2);
+            if (secondNatural > limit) {
+                second->setWordWrap(true);
+                second->setFixedWidth(limit);
+            }
+            label->setAccessibleName(text + QLatin1Char('\n') + subtitle);
+            // The text and its subtitle read as one block.
+            auto* texts = new QVBoxLayout;
+            texts->setSpacing(4);
+            texts->addWidget(label, 0, Qt::AlignLeft);
+            texts->addWidget(second, 0, Qt::AlignLeft);
+            grid->addLayout(texts, 0, textColumn, Qt::AlignVCenter | Qt::AlignLeft);
+        } else {
+            grid->addWidget(label, 0, textColumn, Qt::AlignVCenter | Qt::AlignLeft);
+        }
 
         auto* row = new QHBoxLayout;
         row->addStretch(1);
         QPushButton* first = nullptr;
-        for (const std::string& caption : box.Buttons) {
-            auto* button = new QPushButton(QString::fromStdString(caption), &dialog);
+        for (size_t i = 0; i < box.Buttons.size(); ++i) {
+            const std::string& caption = box.Buttons[i];
+            auto* button = new SubtitledButton(QString::fromStdString(caption), &dialog);
+            if (i < box.ButtonSubtitles.size()) button->setSubtitle(QString::fromStdString(box.ButtonSubtitles[i]));
             button->setObjectName(QString::fromStdString(caption));
             button->setMinimumWidth(75 * k);
             const TModalResult result = ResultOfCaption(caption);

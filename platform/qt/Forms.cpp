@@ -13,12 +13,14 @@
 
 #include "platform/Controls.h"
 #include "platform/Forms.h"
+#include "platform/Subtitles.h"
 #include "platform/qt/ControlImpl.h"
 #include "platform/qt/FormImpl.h"
 #include "platform/qt/FrameExtents.h"
 #include "platform/qt/Presents.h"
 #include "platform/qt/WindowChoice.h"
 #include "platform/WholeScale.h"
+#include "platform/qt/SubtitledButton.h"
 
 namespace {
 QScreen* screenFor(const QWidget* widget) {
@@ -302,9 +304,14 @@ void TForm::SetBorderIcons(TBorderIcons icons) {
     impl_->applyFrame();
 }
 
-void TForm::SetCaption(const std::string& caption) { impl_->widget()->setWindowTitle(QString::fromStdString(caption)); }
+// The title bar shows the caption and its subtitle; the caption itself is kept as given.
+void TForm::SetCaption(const std::string& caption) {
+    QWidget* w = impl_->widget();
+    w->setProperty("caption", QString::fromStdString(caption));
+    w->setWindowTitle(SubtitledTitle(QString::fromStdString(caption), QString::fromStdString(Subtitles::Of(caption))));
+}
 
-std::string TForm::Caption() const { return impl_->widget()->windowTitle().toStdString(); }
+std::string TForm::Caption() const { return impl_->widget()->property("caption").toString().toStdString(); }
 
 void TForm::ApplyFont() {
     QFont font;

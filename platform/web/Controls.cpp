@@ -7,6 +7,7 @@
 #include "platform/BitmapData.h"
 #include "platform/Controls.h"
 #include "platform/Forms.h"
+#include "platform/Subtitles.h"
 #include "platform/web/FormImpl.h"
 #include "platform/web/Loop.h"
 #include "platform/web/Page.h"
@@ -127,7 +128,7 @@ TBitBtn::~TBitBtn() {
 
 void TBitBtn::SetCaption(const std::string& caption) {
     impl_->caption = caption;
-    pn_button_caption(impl_->handle, caption.c_str());
+    pn_button_caption(impl_->handle, caption.c_str(), Subtitles::Of(caption).c_str());
 }
 
 std::string TBitBtn::Caption() const { return impl_->caption; }

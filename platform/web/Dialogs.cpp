@@ -26,12 +26,15 @@ public:
         // The page gives each button's result back: its caption's, Esc's, or the close box's
         // mrCancel. Captions go as "caption\tresult" lines; the first is focused.
         std::string buttons;
-        for (const std::string& caption : box.Buttons) {
+        for (size_t i = 0; i < box.Buttons.size(); ++i) {
+            const std::string& caption = box.Buttons[i];
             if (!buttons.empty()) buttons += '\n';
-            buttons += caption + '\t' + std::to_string(ResultOfCaption(caption));
+            buttons += caption + '\t' + std::to_string(ResultOfCaption(caption)) + '\t' +
+                       (i < box.ButtonSubtitles.size() ? box.ButtonSubtitles[i] : std::string());
         }
         buttons += "\n\t" + std::to_string(EscapeResult(box.Buttons));  // Esc
-        const int id = pn_box_open(kindCode(box.Kind), box.Caption.c_str(), box.Text.c_str(), buttons.c_str(), 0);
+        const int id = pn_box_open(kindCode(box.Kind), box.Caption.c_str(), box.Text.c_str(), buttons.c_str(), 0,
+                                   box.CaptionSubtitle.c_str(), box.TextSubtitle.c_str());
         bool answered = false;
         TModalResult result = mrCancel;
         Loop::RunUntil([&] { return answered; },

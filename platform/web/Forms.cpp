@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "platform/Subtitles.h"
 #include "platform/Backend.h"
 #include "platform/Controls.h"
 #include "platform/Forms.h"
@@ -64,7 +65,7 @@ void TForm::SetBorderIcons(TBorderIcons) {}
 
 void TForm::SetCaption(const std::string& caption) {
     impl_->caption = caption;
-    pn_form_caption(caption.c_str());
+    pn_form_caption(caption.c_str(), Subtitles::Of(caption).c_str());
 }
 
 std::string TForm::Caption() const { return impl_->caption; }

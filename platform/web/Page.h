@@ -11,16 +11,18 @@ void pn_control_create(int handle, int kind);  // kind: 1 picture, 2 button
 void pn_control_destroy(int handle);
 void pn_control_name(int handle, const char* name);
 void pn_control_bounds(int handle, int left, int top, int width, int height);
-void pn_button_caption(int handle, const char* caption);
+void pn_button_caption(int handle, const char* caption, const char* subtitle);  // subtitle: "" for none
 void pn_button_order(const int* handles, int count);
 void pn_button_focus(int handle);
 int pn_button_focused(int handle);
 void pn_image_put(int handle, const uint8_t* rgba, int x, int y, int width, int height, int viewWidth,
                   int viewHeight);
-void pn_form_caption(const char* caption);
+void pn_form_caption(const char* caption, const char* subtitle);
 void pn_form_client(int width, int height);
 void pn_form_show(int visible);
-int pn_box_open(int kind, const char* caption, const char* text, const char* buttons, int focused);
+// buttons: "caption\tresult\tsubtitle" lines; the subtitles are "" where there is none.
+int pn_box_open(int kind, const char* caption, const char* text, const char* buttons, int focused,
+                const char* captionSubtitle, const char* textSubtitle);
 void pn_box_close(int box);
 // Sleeps (the page goes on) for up to ms milliseconds, or until the page queues an event.
 void pn_sleep(int ms);
@@ -72,6 +74,7 @@ namespace WebFiles {
 inline const char* const Folder = "/poroneka";
 inline const char* const Executable = "/poroneka/poroneka";  // cg/, dat/ and lang/ beside it
 inline const char* const RecordFolder = "/poroneka/dat";     // kept in the browser's store
+inline const char* const LangFolder = "/poroneka/lang";      // the subtitles, shipped and the player's
 inline const char* const Record = "/poroneka/dat/my.dat";
 inline const char* const ImportFolder = "/import";
 inline const char* const ExportFile = "/export/my.dat";

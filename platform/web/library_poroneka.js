@@ -5,7 +5,7 @@ mergeInto(LibraryManager.library, {
   pn_control_destroy: function (handle) { Module.page.controlDestroy(handle); },
   pn_control_name: function (handle, name) { Module.page.controlName(handle, UTF8ToString(name)); },
   pn_control_bounds: function (handle, l, t, w, h) { Module.page.controlBounds(handle, l, t, w, h); },
-  pn_button_caption: function (handle, c) { Module.page.buttonCaption(handle, UTF8ToString(c)); },
+  pn_button_caption: function (handle, c, s) { Module.page.buttonCaption(handle, UTF8ToString(c), UTF8ToString(s)); },
   pn_button_order: function (ptr, n) {
     var handles = [];
     for (var i = 0; i < n; i++) handles.push(HEAP32[(ptr >> 2) + i]);
@@ -19,12 +19,13 @@ mergeInto(LibraryManager.library, {
   pn_sleep: function (ms) {
     return Asyncify.handleSleep(function (wakeUp) { Module.page.sleep(ms, wakeUp); });
   },
-  pn_form_caption: function (c) { Module.page.formCaption(UTF8ToString(c)); },
+  pn_form_caption: function (c, s) { Module.page.formCaption(UTF8ToString(c), UTF8ToString(s)); },
   pn_form_client: function (w, h) { Module.page.formClient(w, h); },
   pn_form_show: function (visible) { Module.page.formShow(!!visible); },
-  pn_box_open: function (kind, caption, text, buttons, focused) {
+  pn_box_open: function (kind, caption, text, buttons, focused, captionSubtitle, textSubtitle) {
     return Module.page.boxOpen(kind, UTF8ToString(caption), UTF8ToString(text),
-                               UTF8ToString(buttons).split('\n'), focused);
+                               UTF8ToString(buttons).split('\n'), focused,
+                               UTF8ToString(captionSubtitle), UTF8ToString(textSubtitle));
   },
   pn_box_close: function (box) { Module.page.boxClose(box); },
   pn_next_event: function (ptr) {

@@ -133,6 +133,43 @@ TEST(CommandLine, MistakesAreOneLineAndAHintWithExitTwo) {
     }
 }
 
+// The languages there are: the shipped ones beside the program, and the player's own in
+// $XDG_DATA_HOME/poroneka/lang. Any other is a mistake on the command line.
+TEST(CommandLine, SubtitlesInALanguageThereIsNotAreOneLineNamingThoseThereAre) {
+    std::string tmpl = (fs::temp_directory_path() / "poroneka-data-XXXXXX").string();
+    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+    const fs::path data = tmpl;
+    fs::create_directories(data / "poroneka/lang");
+    std::ofstream(data / "poroneka/lang/fr.po") << "msgid \"求める\"\nmsgstr \"Chercher\"\n";
+    std::ofstream(data / "poroneka/lang/not a language.po") << "";
+    const QString home = QString::fromStdString(data.string());
+
+    for (const QStringList& args : std::vector<QStringList>{{"--subtitles=xx"}, {"--subtitles", "xx"}, {"--subtitles=../en"}}) {
+        SCOPED_TRACE(args.join(' ').toStdString());
+        Result r = runProgram(args, English);
+        EXPECT_EQ(r.code, 2);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, "poroneka: No subtitles in '" + args.join('=').mid(12).toStdString() + "'; there are: en.\n");
+        r = runProgram(args, {{"LANG", "C"}, {"XDG_DATA_HOME", home}});
+        EXPECT_EQ(r.err, "poroneka: No subtitles in '" + args.join('=').mid(12).toStdString() + "'; there are: en, fr.\n");
+        r = runProgram(args, Japanese);
+        EXPECT_EQ(r.code, 2);
+        EXPECT_EQ(linesOf(r.err).size(), 1u) << r.err;
+        EXPECT_NE(r.err.find("en"), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.find("No subtitles"), std::string::npos) << "not in Japanese: " << r.err;
+    }
+    // A language there is, alone or named, goes on to open the window.
+    for (const QStringList& args : std::vector<QStringList>{{"--subtitles"}, {"--subtitles=en"}, {"--subtitles", "en"},
+                                                            {"--subtitles", "--gentle"}, {"--subtitles=fr"}}) {
+        SCOPED_TRACE(args.join(' ').toStdString());
+        const Result r = runProgram(args, {{"LANG", "fr_FR.UTF-8"}, {"XDG_DATA_HOME", home}});
+        EXPECT_EQ(r.code, 1) << r.err;
+        EXPECT_EQ(r.err, "poroneka: no display to open the window on\n");
+    }
+    std::error_code ec;
+    fs::remove_all(data, ec);
+}
+
 TEST(CommandLine, AGoodCommandLineWithoutADisplaySaysSoAndExitsOne) {
     for (const QStringList& args :
          std::vector<QStringList>{{}, {"--gentle"}, {"--scale=8", "--fullscreen"}, {"--scale", "1"}, {"--scale=03"}}) {
@@ -196,7 +233,7 @@ TEST(CommandLine, HelpListsEachOptionOnOneLineAndTheManualPageHasThemAll) {
             for (auto m = std::sregex_iterator(lines[i].begin(), lines[i].end(), name); m != std::sregex_iterator(); ++m)
                 names.push_back((*m)[1]);
         }
-        EXPECT_EQ(names, (std::vector<std::string>{"help", "version", "gentle", "scale", "fullscreen"}));
+        EXPECT_EQ(names, (std::vector<std::string>{"help", "version", "gentle", "scale", "fullscreen", "subtitles"}));
         for (const std::string& n : names)
             EXPECT_NE(manual.str().find("\\-\\-" + n), std::string::npos) << "--" << n << " is not in the manual page";
     }

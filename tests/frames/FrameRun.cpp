@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Subtitles.h"
 #include "platform/BitmapData.h"
 #include "platform/Dialogs.h"
 #include "platform/Forms.h"
@@ -29,7 +30,7 @@ public:
     int questions = 0;
     TModalResult Present(const BoxRequest& box) override {
         const char* kind = box.Kind == BoxKind::Message ? "message" : box.Kind == BoxKind::Confirmation ? "question" : "error";
-        shown.push_back(std::string(kind) + " " + box.Text);
+        shown.push_back(std::string(kind) + " " + box.Text + (box.TextSubtitle.empty() ? "" : " / " + box.TextSubtitle));
         if (box.Kind == BoxKind::Error) {
             ++errors;
             return mrOk;
@@ -156,6 +157,8 @@ bool ParseFrameRunOptions(int argc, char** argv, FrameRunOptions& options) {
             options.Seed = std::strtoull(arg + 7, nullptr, 10);
         } else if (std::strcmp(arg, "--gentle") == 0) {
             options.Gentle = true;
+        } else if (std::strncmp(arg, "--subtitles=", 12) == 0) {
+            options.Subtitles = arg + 12;
         } else if (std::strncmp(arg, "--dump=", 7) == 0) {
             const char* colon = std::strchr(arg + 7, ':');
             if (!colon) break;
@@ -169,7 +172,7 @@ bool ParseFrameRunOptions(int argc, char** argv, FrameRunOptions& options) {
         }
     }
     if (options.Assets.empty()) {
-        std::fprintf(stderr, "usage: frame_driver ASSETS [--seed=N] [--gentle] [--dump=TICK:FILE]\n");
+        std::fprintf(stderr, "usage: frame_driver ASSETS [--seed=N] [--gentle] [--subtitles=LANG] [--dump=TICK:FILE]\n");
         return false;
     }
     return true;
@@ -191,6 +194,12 @@ int RunFrames(const FrameRunOptions& options) {
     Application = new TApplication();
     Application->Initialize();
     Application->SetTitle("ぽろねか");
+    // From lang/ in the assets' folder, as the program reads them from beside itself.
+    Subtitles::Off();
+    if (!options.Subtitles.empty() && !Subtitles::Load(options.Subtitles, {folder + "lang"})) {
+        std::fprintf(stderr, "frame_driver: no subtitles in \"%s\" under %slang\n", options.Subtitles.c_str(), folder.c_str());
+        return 1;
+    }
     Application->CreateForm(Form1);  // builds the window and runs FormCreate: seeds, reads, loads
     TForm1& form = *Form1;
     // The ticks come from here, one at a time, while the window's timer is on: no event loop

@@ -12,6 +12,7 @@ struct FrameRunOptions {
     std::string Assets;      // a folder with cg/ and dat/ (dat/my.dat is written at the close)
     unsigned long long Seed = 0;
     bool Gentle = false;     // as "--gentle": without the black and white fields
+    std::string Subtitles;   // as "--subtitles=LANG", read from lang/ in Assets
     int DumpTick = -1;       // write the picture of this tick as DumpFile (a binary PPM)
     std::string DumpFile;
     // After each tick's line, a backend's own check of what it shows for the screen picture;
@@ -25,5 +26,5 @@ struct FrameRunOptions {
 // occur, a box reported an error, or the play did not end as the script leads it to.
 int RunFrames(const FrameRunOptions& options);
 
-// Reads "ASSETS [--seed=N] [--gentle] [--dump=TICK:FILE]"; false (and a message) on a mistake.
+// Reads "ASSETS [--seed=N] [--gentle] [--subtitles=LANG] [--dump=TICK:FILE]"; false (and a message) on a mistake.
 bool ParseFrameRunOptions(int argc, char** argv, FrameRunOptions& options);

@@ -3,6 +3,8 @@
 # with the first tick whose screen picture (or frame kind, stage or boxes) differs, and leaves
 # both pictures of that tick as PPM files beside the lines.
 # usage: compare.sh NATIVE_DRIVER WEB_DRIVER_JS NODE ASSETS SEED WORK [DRIVER OPTIONS...]
+# With SUBTITLES_DIR set, that folder goes beside the pieces' files as lang/, and the desktop's
+# screen pictures must also be those of the same run without the driver's options.
 set -euo pipefail
 native="$1" web="$2" node="$3" assets="$4" seed="$5" work="$6"
 shift 6
@@ -14,6 +16,7 @@ mkdir -p "$work"
 for side in desktop web; do
   mkdir -p "$work/$side"
   cp -r "$assets/cg" "$assets/dat" "$work/$side/"
+  if [ -n "${SUBTITLES_DIR:-}" ]; then cp -r "$SUBTITLES_DIR" "$work/$side/lang"; fi
   printf '10\r\n' > "$work/$side/dat/my.dat"
 done
 
@@ -22,6 +25,20 @@ QT_QPA_PLATFORM=offscreen "$native" "$work/desktop" --seed="$seed" "${options[@]
 [ "$status" -eq 0 ] || { echo "the desktop driver failed ($status)" >&2; exit 1; }
 "$node" --no-experimental-fetch "$web" "$work/web" --seed="$seed" "${options[@]}" > "$work/web.txt" || status=$?
 [ "$status" -eq 0 ] || { echo "the web driver failed ($status)" >&2; exit 1; }
+
+if [ -n "${SUBTITLES_DIR:-}" ]; then
+  mkdir -p "$work/plain"
+  cp -r "$assets/cg" "$assets/dat" "$work/plain/"
+  printf '10\r\n' > "$work/plain/dat/my.dat"
+  QT_QPA_PLATFORM=offscreen "$native" "$work/plain" --seed="$seed" > "$work/plain.txt" || status=$?
+  [ "$status" -eq 0 ] || { echo "the desktop driver failed without subtitles ($status)" >&2; exit 1; }
+  # The tick lines: the frame, the stages and the picture's hash (the boxes' lines differ).
+  if ! cmp -s <(grep '^[0-9]' "$work/plain.txt") <(grep '^[0-9]' "$work/desktop.txt"); then
+    echo "the screen pictures with subtitles differ from those without:" >&2
+    diff <(grep '^[0-9]' "$work/plain.txt") <(grep '^[0-9]' "$work/desktop.txt") | head -n 4 >&2
+    exit 1
+  fi
+fi
 
 if cmp -s "$work/desktop.txt" "$work/web.txt"; then
   tail -n 1 "$work/desktop.txt"

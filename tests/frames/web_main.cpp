@@ -25,14 +25,16 @@ EM_JS(int, presented_pixels, (int handle, uint8_t* out, int size), {
     return s.width;
 });
 
-// Copies the host folder's cg/ and dat/ to /frames; false when it cannot be read.
+// Copies the host folder's cg/, dat/ and lang/ (where there is one) to /frames; false when it
+// cannot be read.
 EM_JS(int, copy_from_host, (const char* hostFolder), {
     var fs = require('fs');
     var path = require('path');
     var from = UTF8ToString(hostFolder);
     try {
         FS.mkdir('/frames');
-        ['cg', 'dat'].forEach(function(sub) {
+        ['cg', 'dat', 'lang'].forEach(function(sub) {
+            if (sub === 'lang' && !fs.existsSync(path.join(from, sub))) return;
             FS.mkdir('/frames/' + sub);
             fs.readdirSync(path.join(from, sub)).forEach(function(name) {
                 FS.writeFile('/frames/' + sub + '/' + name, fs.readFileSync(path.join(from, sub, name)));

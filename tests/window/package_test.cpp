@@ -117,6 +117,7 @@ TEST_F(DebianPackage, HoldsTheProgramItsFilesAndTheDesktopFiles) {
         {"./usr/lib/poroneka/cg/b5.bmp", "-rw-r--r-- root/root"},
         {"./usr/lib/poroneka/dat/name.dat", "-rw-r--r-- root/root"},
         {"./usr/lib/poroneka/dat/my.dat", "-rw-r--r-- root/root"},
+        {"./usr/lib/poroneka/lang/en.po", "-rw-r--r-- root/root"},
         {"./usr/share/applications/poroneka.desktop", "-rw-r--r-- root/root"},
         {"./usr/share/icons/hicolor/32x32/apps/poroneka.png", "-rw-r--r-- root/root"},
         {"./usr/share/metainfo/poroneka.metainfo.xml", "-rw-r--r-- root/root"},

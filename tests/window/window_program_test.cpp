@@ -133,6 +133,7 @@ TEST_F(InstalledProgram, LaysOutItsFilesAndTheDesktopEntry) {
         EXPECT_TRUE(fs::is_regular_file(home / "cg" / name)) << name;
     EXPECT_TRUE(fs::is_regular_file(home / "dat/name.dat"));
     EXPECT_TRUE(fs::is_regular_file(home / "dat/my.dat"));
+    EXPECT_TRUE(fs::is_regular_file(home / "lang/en.po"));
     EXPECT_TRUE(fs::is_regular_file(prefix / "share/metainfo/poroneka.metainfo.xml"));
     EXPECT_TRUE(fs::is_regular_file(prefix / "share/man/man6/poroneka.6.gz"));
     EXPECT_TRUE(fs::is_regular_file(prefix / "share/doc/poroneka/copyright"));
@@ -141,10 +142,12 @@ TEST_F(InstalledProgram, LaysOutItsFilesAndTheDesktopEntry) {
     std::istringstream desktop(readFile(prefix / "share/applications/poroneka.desktop"));
     for (std::string line; std::getline(desktop, line);) lines.insert(line);
     for (const char* want : {"[Desktop Entry]", "Type=Application", "Name=ぽろねか", "Exec=poroneka", "Icon=poroneka",
-                             "Categories=Game;", "StartupWMClass=poroneka", "Actions=play-gently;play-fullscreen;",
+                             "Categories=Game;", "StartupWMClass=poroneka", "Actions=play-gently;play-fullscreen;play-english-subtitles;",
                              "[Desktop Action play-gently]", "Name=Play gently", "Name[ja]=やさしく遊ぶ",
                              "Exec=poroneka --gentle", "[Desktop Action play-fullscreen]",
-                             "Name=Play in full screen", "Name[ja]=全画面で遊ぶ", "Exec=poroneka --fullscreen"})
+                             "Name=Play in full screen", "Name[ja]=全画面で遊ぶ", "Exec=poroneka --fullscreen",
+                             "[Desktop Action play-english-subtitles]", "Name=Play with English subtitles",
+                             "Exec=poroneka --subtitles=en"})
         EXPECT_EQ(lines.count(want), 1u) << want;
 
     const std::string icon = readFile(prefix / "share/icons/hicolor/32x32/apps/poroneka.png");

@@ -65,10 +65,17 @@ async function launch({ fontconfig } = {}) {
 }
 
 // A new profile (its own IndexedDB and service worker) with the page loaded.
-// `query` is appended to the address, e.g. '?seed=3'.
+// `query` is appended to the address, e.g. '?seed=3'. `subtitles` is the player's kept
+// choice of subtitles ('' for None, as a player who never wanted them; null: none kept yet,
+// so the page preselects the browser's language).
 async function open(browser, server, { locale = 'en-US', reducedMotion = 'no-preference',
-  query = '?seed=1', viewport = { width: 1280, height: 720 }, context } = {}) {
+  query = '?seed=1', viewport = { width: 1280, height: 720 }, context, subtitles = '' } = {}) {
   const ctx = context || await browser.newContext({ locale, reducedMotion, viewport, acceptDownloads: true });
+  if (subtitles !== null && !context) {
+    await ctx.addInitScript((choice) => {
+      if (localStorage.getItem('poroneka-subtitles') === null) localStorage.setItem('poroneka-subtitles', choice);
+    }, subtitles);
+  }
   const page = await ctx.newPage();
   page.setDefaultTimeout(10000);
   const errors = [];

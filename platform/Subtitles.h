@@ -1,0 +1,37 @@
+#pragma once
+// Subtitles: the player's language beneath the piece's own texts. The texts stay exactly as
+// the game code gives them; the layer looks each one up by the text itself, as a translation
+// catalogue does, and each backend lays out what it finds as a second line.
+#include <map>
+#include <string>
+#include <vector>
+
+namespace Subtitles {
+
+// The subtitle of a text the piece shows: "" while none is chosen, for a text with no
+// translation, and where the translation is the text itself. Always plain text.
+std::string Of(const std::string& text);
+bool On();
+// Turns subtitles on with these translations (msgid -> msgstr); control characters other
+// than line ends are dropped, and so are line ends at either end.
+void Use(const std::map<std::string, std::string>& strings);
+void Off();
+
+// A language code as a translation's file name carries it: "en", "pt_BR", "sr@latin".
+bool ValidLanguage(const std::string& code);
+// Where translations lie, the player's own first: $XDG_DATA_HOME/poroneka/lang (or
+// ~/.local/share/poroneka/lang), then lang/ in the program's folder.
+std::vector<std::string> Folders(const std::string& programFolder);
+// The languages there are: every LANG.po in the folders, sorted, each once.
+std::vector<std::string> Languages(const std::vector<std::string>& folders);
+// The file of a language: the first folder's that has one; "" when there is none.
+std::string FileOf(const std::string& language, const std::vector<std::string>& folders);
+// The language for a player whose messages are in `locale` ("ja_JP.UTF-8", "pt_BR", "C"):
+// the locale's language where a translation exists ("pt_BR", then "pt"), else English;
+// "" when there is neither.
+std::string ForLocale(const std::string& locale, const std::vector<std::string>& languages);
+// Reads the language's file and turns subtitles on. A file that cannot be used is reported in
+// the error box (file, line, reason), and the piece goes on without subtitles: returns false.
+bool Load(const std::string& language, const std::vector<std::string>& folders);
+
+}  // namespace Subtitles

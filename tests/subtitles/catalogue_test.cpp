@@ -1,0 +1,117 @@
+// The catalogue: which languages there are, which file a language is read from, and what the
+// lookup gives for a text the piece shows.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "../textfiles/TempFolder.h"
+#include "platform/Subtitles.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TestApplication.h"
+
+namespace {
+
+class Catalogue : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const char* old = std::getenv("XDG_DATA_HOME");
+        if (old) oldDataHome_ = old, hadDataHome_ = true;
+        ::setenv("XDG_DATA_HOME", folder.path("data").c_str(), 1);
+        StartTestApplication();
+    }
+    void TearDown() override {
+        Subtitles::Off();
+        EndTestApplication();
+        if (hadDataHome_) ::setenv("XDG_DATA_HOME", oldDataHome_.c_str(), 1);
+        else ::unsetenv("XDG_DATA_HOME");
+    }
+    std::vector<std::string> folders() const { return Subtitles::Folders(folder.path("program")); }
+    static std::string po(const std::string& id, const std::string& str) {
+        return "msgid \"" + id + "\"\nmsgstr \"" + str + "\"\n";
+    }
+
+    TempFolder folder;
+    ScriptedDialogs dialogs;
+
+private:
+    std::string oldDataHome_;
+    bool hadDataHome_ = false;
+};
+
+TEST_F(Catalogue, ThePlayersOwnFileWinsOverTheShippedOne) {
+    folder.write("program/lang/en.po", po("求める", "Seek"));
+    folder.write("program/lang/de.po", po("求める", "Suchen"));
+    folder.write("data/poroneka/lang/en.po", po("求める", "Ask"));
+    folder.write("data/poroneka/lang/fr.po", po("求める", "Chercher"));
+    folder.write("program/lang/README.txt", "not a language");
+    folder.write("program/lang/../x.po", "outside");
+    folder.write("program/lang/Bad Name.po", po("求める", "no"));
+
+    EXPECT_EQ(folders(), (std::vector<std::string>{folder.path("data/poroneka/lang"), folder.path("program/lang")}));
+    EXPECT_EQ(Subtitles::Languages(folders()), (std::vector<std::string>{"de", "en", "fr"}));
+    EXPECT_EQ(Subtitles::FileOf("en", folders()), folder.path("data/poroneka/lang/en.po"));
+    EXPECT_EQ(Subtitles::FileOf("de", folders()), folder.path("program/lang/de.po"));
+    EXPECT_EQ(Subtitles::FileOf("it", folders()), "");
+    EXPECT_EQ(Subtitles::FileOf("../x", folders()), "");
+
+    ASSERT_TRUE(Subtitles::Load("en", folders()));
+    EXPECT_EQ(Subtitles::Of("求める"), "Ask");
+    EXPECT_TRUE(dialogs.boxes.empty());
+}
+
+TEST_F(Catalogue, TheLookupGivesPlainTextOnlyWhereThereIsATranslation) {
+    EXPECT_EQ(Subtitles::Of("求める"), "") << "off until chosen";
+    Subtitles::Use({{"求める", "Seek"},
+                    {"OK", "OK"},
+                    {"与える", "\nGi\x1B[31mve\x07\n"},
+                    {"確認", "<b>Confirm</b> %1 &amp;\nnow"},
+                    {"不思議不思議", "\n\n"}});
+    EXPECT_TRUE(Subtitles::On());
+    EXPECT_EQ(Subtitles::Of("求める"), "Seek");
+    EXPECT_EQ(Subtitles::Of("はい(&Y)"), "") << "no translation";
+    EXPECT_EQ(Subtitles::Of("OK"), "") << "the same text twice is shown once";
+    EXPECT_EQ(Subtitles::Of("与える"), "Gi[31mve") << "control characters and the outer line ends go";
+    EXPECT_EQ(Subtitles::Of("確認"), "<b>Confirm</b> %1 &amp;\nnow") << "kept as written, shown as plain text";
+    EXPECT_EQ(Subtitles::Of("不思議不思議"), "");
+    Subtitles::Off();
+    EXPECT_EQ(Subtitles::Of("求める"), "");
+}
+
+TEST_F(Catalogue, ABadFileIsReportedAndThePieceGoesOnWithout) {
+    folder.write("program/lang/en.po", po("求める", "Seek") + "\nmsgid \"与える\"\nmsgstr \"Give\n");
+    Subtitles::Use({{"求める", "from before"}});
+    EXPECT_FALSE(Subtitles::Load("en", folders()));
+    EXPECT_FALSE(Subtitles::On());
+    EXPECT_EQ(Subtitles::Of("求める"), "");
+    ASSERT_EQ(dialogs.boxes.size(), 1u);
+    const BoxRequest& box = dialogs.boxes[0];
+    EXPECT_EQ(box.Kind, BoxKind::Error);
+    EXPECT_EQ(box.Caption, "ぽろねか");
+    EXPECT_NE(box.Text.find(folder.path("program/lang/en.po")), std::string::npos) << box.Text;
+    EXPECT_NE(box.Text.find("line 5"), std::string::npos) << box.Text;
+    EXPECT_NE(box.Text.find("closing quote"), std::string::npos) << box.Text;
+}
+
+TEST(SubtitleLanguage, CodesAreWhatAFileNameMayCarry) {
+    const std::pair<const char*, bool> cases[] = {
+        {"en", true},  {"pt_BR", true}, {"sr@latin", true}, {"zh_Hant", true}, {"ast", true},
+        {"", false},   {"e", false},    {"engl", false},    {"EN", false},     {"en_", false},
+        {"../en", false}, {"en/x", false}, {"en.po", false}, {"en_B", false}, {"en US", false},
+    };
+    for (const auto& [code, valid] : cases) EXPECT_EQ(Subtitles::ValidLanguage(code), valid) << code;
+}
+
+TEST(SubtitleLanguage, TheLocalePicksItsLanguageElseEnglish) {
+    const std::vector<std::string> there{"de", "en", "pt_BR"};
+    const std::pair<const char*, const char*> cases[] = {
+        {"de_DE.UTF-8", "de"}, {"de", "de"},       {"pt_BR.UTF-8", "pt_BR"}, {"pt-BR", "pt_BR"},
+        {"pt_PT", "en"},       {"ja_JP.UTF-8", "en"}, {"C", "en"},           {"", "en"},
+        {"de_AT@euro", "de"},
+    };
+    for (const auto& [locale, language] : cases) EXPECT_EQ(Subtitles::ForLocale(locale, there), language) << locale;
+    EXPECT_EQ(Subtitles::ForLocale("ja_JP", {"fr"}), "") << "neither the locale's nor English";
+}
+
+}  // namespace
