@@ -129,8 +129,10 @@ const pageSide = {
       canvas.style.height = viewHeight + 'px';
     }
     if (w <= 0 || h <= 0) return;
-    // The program's own pixels, without a copy: they are read before it runs again.
-    canvas.getContext('2d').putImageData(new ImageData(bytes, w, h), x, y);
+    // The program's own pixels, without a copy: they are read before it runs again. Every
+    // pixel is opaque, and a canvas that says so is a layer the compositor draws alone,
+    // without the page behind it, on every tick.
+    canvas.getContext('2d', {alpha: false}).putImageData(new ImageData(bytes, w, h), x, y);
   },
   formCaption(caption) { $('caption').textContent = caption; },
   formClient(w, h) {
