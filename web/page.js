@@ -1,7 +1,8 @@
 // The page around the program: the start screen, the window and its boxes, the end screen and
-// the page's tools. The program (poroneka.js) is loaded at once and held back until the player
-// chooses how to play. While it runs, this script never calls into it: it queues what happens
-// (presses, a box's answer, the tools) and the program's loop takes it.
+// the page's tools. The program (poroneka.js) is loaded and started at once, while the player
+// reads the warning, and waits in its first call until the player chooses how to play. While
+// it runs, this script never calls into it: it queues what happens (presses, a box's answer,
+// the tools) and the program's loop takes it.
 'use strict';
 
 const $ = (id) => document.getElementById(id);
@@ -80,6 +81,8 @@ const pageSide = {
     const t = self.PORONEKA_JA[context + '\u0004' + text];
     return t === undefined ? null : t;
   },
+  // The program's first call: it sleeps until the player has chosen and the files are in place.
+  waitForChoice(wakeUp) { chosen.then(() => wakeUp()); },
   options() { return choice || ''; },
 
   controlCreate(handle, kind) {
@@ -346,15 +349,21 @@ function mountStores() {
   return mounted;
 }
 
-async function prepareFiles() {
-  const FS = Module.FS;
+// While the player reads the warning: the record from the store, and the shipped files.
+async function readStores() {
   await mounted;
-  // Read at the start, so a count another page saved since this one was loaded is taken up.
   try {
     await syncMount(RecordFolder, true);
   } catch (e) {
     pageSide.storageProblem = String(e && e.message || e);
   }
+  await shipped;
+}
+
+// Once the player has chosen: the shipped files, and over them the player's own, as they
+// stand now (they may be chosen on the start screen).
+async function prepareFiles() {
+  const FS = Module.FS;
   const files = await shipped;
   for (const p of Pictures) if (files['cg/' + p]) put(Folder + '/cg', p, files['cg/' + p]);
   if (files['dat/name.dat']) put(RecordFolder, 'name.dat', files['dat/name.dat']);
@@ -444,14 +453,15 @@ function fitScale() {
 // --- Start ----------------------------------------------------------------------------------
 
 let started = false;
-let startProgram;
+let choose;
+const choiceMade = new Promise((resolve) => { choose = resolve; });
+let stores;
 const ready = new Promise((resolve) => {
   window.Module = {
     page: pageSide,
     preRun: [() => {
-      Module.addRunDependency('poroneka-choice');
-      startProgram = () => Module.removeRunDependency('poroneka-choice');
       mountStores();
+      stores = readStores();
       resolve();
     }],
     print: (t) => console.log(t),
@@ -465,8 +475,12 @@ function start(gently) {
   choice = (gently ? '--gentle' : '') + (seed !== null && /^\d+$/.test(seed) ? ' --seed=' + seed : '');
   if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(() => {});
   $('start').hidden = true;
-  ready.then(prepareFiles).then(() => startProgram());
+  choose();
 }
+
+// What the program waits for in its first call.
+const chosen = Promise.all([ready, choiceMade]).then(() => stores).then(prepareFiles)
+  .catch((e) => console.error('The files could not be put in place:', e));  // each missing file is reported
 
 function playAgain() {
   // A new start of the program, as a new process would be: the page is loaded again.
