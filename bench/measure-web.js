@@ -2,7 +2,10 @@
 // in Debian's headless Chromium: the bytes of a first visit, the time from "Play" to the
 // first drawn picture, ticks per second in a visible page, and the CPU while ticking of every
 // process of the browser, summed and by kind (renderer, GPU, browser, utility), against the
-// yardstick's. Run by bench/measure-web.sh, which sets the paths.
+// yardstick's. Run by bench/measure-web.sh, which sets the paths. With INSPECT=1 it shows
+// instead what the compositor does per tick for each page: the layer tree with each layer's
+// reasons, and from a trace the paints, the rasterised tiles, the quads drawn and the busiest
+// work of each process.
 'use strict';
 const fs = require('node:fs');
 const http = require('node:http');
@@ -107,6 +110,52 @@ async function measure(url, hook) {
   }
 }
 
+// A page's layers and a second of its trace, while it ticks.
+async function inspect(url, hook) {
+  const browser = await launch();
+  try {
+    const context = await browser.newContext({ viewport: { width: viewWidth, height: viewHeight } });
+    const page = await context.newPage();
+    await page.goto(url);
+    await page.waitForFunction((k) => window[k] && window[k].state === 'start', hook, { timeout: 30000 });
+    await page.click('#play');
+    await page.waitForFunction((k) => window[k].ticks > 64, hook, { timeout: 30000 });
+    const cdp = await context.newCDPSession(page);
+    let layers = [];
+    cdp.on('LayerTree.layerTreeDidChange', (e) => { if (e.layers) layers = e.layers; });
+    await cdp.send('LayerTree.enable');
+    await page.waitForTimeout(500);
+    for (const l of layers) {
+      const { compositingReasonIds: why } = await cdp.send('LayerTree.compositingReasons', { layerId: l.layerId })
+        .catch(() => ({ compositingReasonIds: [] }));
+      const scale = l.transform ? ` scaled ${l.transform[0]}` : '';
+      console.log(`  layer ${l.width} x ${l.height}${scale}${l.drawsContent ? ', draws' : ''}, painted ${l.paintCount} times` +
+        `${why.length ? ': ' + why.join(', ') : ''}`);
+    }
+    await cdp.send('LayerTree.disable');
+    await browser.startTracing(page, { categories: ['devtools.timeline', 'disabled-by-default-devtools.timeline', 'cc', 'viz'] });
+    const t0 = await page.evaluate((k) => window[k].ticks, hook);
+    await page.waitForTimeout(1000);
+    const ticks = (await page.evaluate((k) => window[k].ticks, hook)) - t0;
+    const events = JSON.parse(await browser.stopTracing()).traceEvents;
+    const names = {};
+    for (const e of events) if (e.name === 'process_name') names[e.pid] = e.args.name;
+    const count = (name) => events.filter((e) => e.name === name).length;
+    console.log(`  in ${ticks} ticks: ${count('Paint')} paints, ${count('RasterTask')} tiles rasterised, ` +
+      `${count('SoftwareRenderer::DoDrawQuad')} quads drawn in ${count('DirectRenderer::DrawFrame')} frames`);
+    const time = {};
+    for (const e of events) {
+      if (e.ph !== 'X' || !e.dur) continue;
+      const key = `${names[e.pid] || e.pid}: ${e.name}`;
+      time[key] = (time[key] || 0) + e.dur;
+    }
+    for (const [key, us] of Object.entries(time).sort((a, b) => b[1] - a[1]).slice(0, 12))
+      console.log(`  ${(us / 1000 / ticks).toFixed(2).padStart(6)} ms a tick  ${key}`);
+  } finally {
+    await browser.close();
+  }
+}
+
 // Everything a first visit fetches until the piece plays and its service worker has cached
 // what it needs.
 async function firstVisit() {
@@ -137,6 +186,17 @@ const kinds = ['renderer', 'GPU', 'browser', 'utility'];
 const pct = (x) => `${(x * 100).toFixed(1)} %`;
 
 (async () => {
+  if (process.env.INSPECT === '1') {
+    const piece = await serve({ '/': site });
+    const plain = await serve({ '/': yardstickDir, '/cg/': path.join(assets, 'cg') });
+    console.log(`the piece, ${viewWidth} x ${viewHeight}:`);
+    await inspect(piece.url, 'poroneka');
+    console.log(`the plain page, ${viewWidth} x ${viewHeight}:`);
+    await inspect(plain.url, 'yardstick');
+    await piece.close();
+    await plain.close();
+    return;
+  }
   const visit = await firstVisit();
   const piece = await serve({ '/': site });
   const plain = await serve({ '/': yardstickDir, '/cg/': path.join(assets, 'cg') });

@@ -9,6 +9,7 @@
 #   RUNS=3            pairs of runs, piece and plain page alternately; medians are printed
 #   MEASURE_SECONDS=5 SETTLE_SECONDS=1
 #   VIEWPORT=1280x800 the page's size (both pages show at scale 2 there; 500x400 for scale 1)
+#   INSPECT=1         the layer tree and a second of trace of each page instead (what the compositor does per tick)
 set -euo pipefail
 top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 . "$top/scripts/packages.sh"
