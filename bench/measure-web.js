@@ -70,8 +70,9 @@ function cpuUse(before, after, elapsed) {
   return use;
 }
 
-// One page in a browser of its own: loads it, presses Play, and measures. `hook` names the
-// page's object that counts ticks (poroneka or yardstick).
+// One page in a browser of its own: loads it, presses Play once the player could have read
+// its warning (the piece has started its program and waits for the choice), and measures.
+// `hook` names the page's object that counts ticks (poroneka or yardstick).
 async function measure(url, hook) {
   const browser = await launch();
   try {
@@ -80,6 +81,9 @@ async function measure(url, hook) {
     const page = await context.newPage();
     await page.goto(url);
     await page.waitForFunction((k) => window[k] && window[k].state === 'start', hook, { timeout: 30000 });
+    await page.waitForFunction((k) => window[k].waiting !== false, hook, { timeout: 30000 });
+    const ready = await page.evaluate(() => performance.now());  // since the page was opened
+    await page.waitForTimeout(settle * 1000);
     // The time from the press of Play to the tick that drew the first picture.
     await page.evaluate((k) => {
       document.getElementById('play').addEventListener('click', () => {
@@ -103,7 +107,7 @@ async function measure(url, hook) {
     const w1 = Date.now();
     const t1 = await page.evaluate((k) => [window[k].ticks, performance.now(), window[k].scale], hook);
     const elapsed = (t1[1] - t0[1]) / 1000;
-    return { firstPicture, ticksPerSecond: (t1[0] - t0[0]) / elapsed, scale: t1[2],
+    return { ready, firstPicture, ticksPerSecond: (t1[0] - t0[0]) / elapsed, scale: t1[2],
       cpu: cpuUse(cpu0, cpu1, (w1 - w0) / 1000) };
   } finally {
     await browser.close();
@@ -206,9 +210,10 @@ const pct = (x) => `${(x * 100).toFixed(1)} %`;
     rows.piece.push(await measure(piece.url, 'poroneka'));
     rows.plain.push(await measure(plain.url, 'yardstick'));
     const p = rows.piece[i], q = rows.plain[i];
-    console.log(`run ${i + 1}: piece ${p.firstPicture.toFixed(0)} ms, ${p.ticksPerSecond.toFixed(1)} ticks/s, ` +
+    console.log(`run ${i + 1}: piece ready ${p.ready.toFixed(0)} ms after opening, first picture ` +
+      `${p.firstPicture.toFixed(0)} ms after Play, ${p.ticksPerSecond.toFixed(1)} ticks/s, ` +
       `scale ${p.scale}, CPU ${cpuText(p.cpu)}`);
-    console.log(`       plain ${q.firstPicture.toFixed(0)} ms, ${q.ticksPerSecond.toFixed(1)} ticks/s, ` +
+    console.log(`       plain first picture ${q.firstPicture.toFixed(0)} ms after Play, ${q.ticksPerSecond.toFixed(1)} ticks/s, ` +
       `scale ${q.scale}, CPU ${cpuText(q.cpu)}`);
   }
   await piece.close();
@@ -222,6 +227,7 @@ const pct = (x) => `${(x * 100).toFixed(1)} %`;
   const table = [
     ['figure', 'piece', 'plain page', 'goal'],
     ['bytes of a first visit (stored / gzip)', `${kib(visit.stored)} / ${kib(visit.gzip)} in ${visit.files} files`, '', '<= 800 KiB gzip'],
+    ['page opened to the program waiting for Play', `${m('piece', 'ready').toFixed(0)} ms`, '', ''],
     ['Play to first drawn picture', `${m('piece', 'firstPicture').toFixed(0)} ms`, `${m('plain', 'firstPicture').toFixed(0)} ms`,
       '<= the plain page'],
     ['ticks per second, visible page', m('piece', 'ticksPerSecond').toFixed(1), m('plain', 'ticksPerSecond').toFixed(1), '64'],

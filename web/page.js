@@ -8,7 +8,8 @@
 const $ = (id) => document.getElementById(id);
 
 // For tests: what the page has delivered and where it stands.
-const state = {ticks: 0, state: 'start', count: null, scale: 1};
+// `waiting`: the program has started and waits for the choice.
+const state = {ticks: 0, state: 'start', count: null, scale: 1, waiting: false};
 window.poroneka = state;
 
 const params = new URLSearchParams(location.search);
@@ -82,7 +83,13 @@ const pageSide = {
     return t === undefined ? null : t;
   },
   // The program's first call: it sleeps until the player has chosen and the files are in place.
-  waitForChoice(wakeUp) { chosen.then(() => wakeUp()); },
+  waitForChoice(wakeUp) {
+    state.waiting = true;
+    chosen.then(() => {
+      state.waiting = false;
+      wakeUp();
+    });
+  },
   options() { return choice || ''; },
 
   controlCreate(handle, kind) {
