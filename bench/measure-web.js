@@ -234,6 +234,12 @@ const pct = (x) => `${(x * 100).toFixed(1)} %`;
     ['CPU while ticking, all processes', pct(mc('piece', 'all')), pct(mc('plain', 'all')), `<= 1.0 x plain (now ${ratio('all')} x)`],
     ...shown.map((k) => [`  ${k}`, pct(mc('piece', k)), pct(mc('plain', k)),
       k === 'renderer' ? `<= 1.0 x plain (now ${ratio(k)} x)` : `${ratio(k)} x`]),
+    // On a loaded machine the two pages may tick at different rates; per tick they compare alike.
+    ...['all', 'renderer'].map((k) => {
+      const perTick = (who) => median(rows[who].map((r) => (r.cpu[k] || 0) / r.ticksPerSecond * 1000));
+      return [`CPU per tick, ${k === 'all' ? 'all processes' : k}`, `${perTick('piece').toFixed(2)} ms`,
+        `${perTick('plain').toFixed(2)} ms`, `${(perTick('piece') / perTick('plain')).toFixed(2)} x`];
+    }),
   ];
   const widths = table[0].map((_, c) => Math.max(...table.map((r) => r[c].length)));
   console.log(`\nmedians of ${runs} runs of ${seconds} s each (after ${settle} s to settle), ${viewWidth} x ${viewHeight}, ` +
