@@ -186,7 +186,7 @@
     <name>Page</name>
     <message>
         <source>Photosensitivity warning: the picture flashes between pictures and black or white frames many times a second (about 32 full flashes a second). Do not play if flashing light can harm you. “Play gently” plays without the black and white frames.</source>
-        <translation>光過敏性についての注意: 画面は 1 秒間に何度も (1 秒に約 32 回) 絵と黒または白の画面とが入れ替わって点滅します。点滅する光で体調を崩すおそれのある方は遊ばないでください。「やさしく遊ぶ」では黒と白の画面なしで遊べます。</translation>
+        <translation>光過敏性についての注意：画面は 1 秒間に何度も（1 秒に約 32 回）絵と黒または白の画面とが入れ替わって点滅します。点滅する光で体調を崩すおそれのある方は遊ばないでください。「やさしく遊ぶ」では黒と白の画面なしで遊べます。</translation>
     </message>
     <message>
         <source>Play</source>
@@ -251,6 +251,30 @@
     <message>
         <source>The piece could not be loaded: %1</source>
         <translation>作品を読み込めませんでした: %1</translation>
+    </message>
+    <message>
+        <source>The end</source>
+        <translation>おしまい</translation>
+    </message>
+    <message>
+        <source>The picture: two halves, 大空 on the left and アゲハ on the right, flickering</source>
+        <translation>画面：左半分に大空、右半分にアゲハの絵が明滅しています</translation>
+    </message>
+    <message>
+        <source>Loading the piece…</source>
+        <translation>作品を読み込んでいます…</translation>
+    </message>
+    <message>
+        <source>Loading the piece… (%1 of %2 files)</source>
+        <translation>作品を読み込んでいます…（%2 個のファイルのうち %1 個）</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>全画面</translation>
+    </message>
+    <message>
+        <source>Files and play count…</source>
+        <translation>ファイルとプレイ回数…</translation>
     </message>
 </context>
 <context>

@@ -87,10 +87,16 @@ add_custom_command(OUTPUT ${SITE}/messages-ja.js
   COMMAND ${Python3_EXECUTABLE} ${WEB}/site.py messages ${CMAKE_SOURCE_DIR}/translations/poroneka_ja.ts
           ${SITE}/messages-ja.js
   DEPENDS ${WEB}/site.py ${CMAKE_SOURCE_DIR}/translations/poroneka_ja.ts VERBATIM)
-set(ICONS ${SITE}/icons/icon-32.png ${SITE}/icons/icon-192.png ${SITE}/icons/icon-512.png)
+set(ICONS ${SITE}/icons/icon-32.png ${SITE}/icons/icon-192.png ${SITE}/icons/icon-512.png
+    ${SITE}/icons/icon-maskable-512.png)
 add_custom_command(OUTPUT ${ICONS}
   COMMAND ${Python3_EXECUTABLE} ${WEB}/site.py icons ${CMAKE_SOURCE_DIR}/desktop/poroneka.png ${SITE}/icons
   DEPENDS ${WEB}/site.py ${CMAKE_SOURCE_DIR}/desktop/poroneka.png VERBATIM)
+set(SCREENSHOTS ${SITE}/screenshots/screenshot-wide.png ${SITE}/screenshots/screenshot-narrow.png)
+add_custom_command(OUTPUT ${SCREENSHOTS}
+  COMMAND ${Python3_EXECUTABLE} ${WEB}/site.py screenshots ${CMAKE_SOURCE_DIR}/desktop/screenshot.png
+          ${SITE}/screenshots
+  DEPENDS ${WEB}/site.py ${CMAKE_SOURCE_DIR}/desktop/screenshot.png VERBATIM)
 
 # Every character the page, the buttons and the boxes can show: the piece's texts, the
 # program's messages in both languages and the page's own.
@@ -110,11 +116,11 @@ add_custom_command(OUTPUT ${SITE}/fonts/IPA_Font_License.txt
   COMMAND ${CMAKE_COMMAND} -E copy /usr/share/doc/fonts-ipafont-gothic/copyright ${SITE}/fonts/IPA_Font_License.txt
   DEPENDS /usr/share/doc/fonts-ipafont-gothic/copyright VERBATIM)
 
-add_custom_target(site_files ALL DEPENDS ${STAGED} ${SITE}/messages-ja.js ${ICONS}
+add_custom_target(site_files ALL DEPENDS ${STAGED} ${SITE}/messages-ja.js ${ICONS} ${SCREENSHOTS}
                   ${SITE}/fonts/poroneka-gothic.woff ${SITE}/fonts/IPA_Font_License.txt)
 
 # Last, the service worker: its list of files and its version come from what was staged, so
-# any change to the site makes a new worker, which replaces the cached site on the next visit.
+# any change to the site makes a new worker, which the next visit takes up (page.js).
 add_custom_target(site ALL
   COMMAND ${Python3_EXECUTABLE} ${WEB}/site.py worker ${SITE} ${WEB}/sw.js
   DEPENDS ${WEB}/site.py ${WEB}/sw.js VERBATIM)

@@ -61,6 +61,34 @@ function mnemonicParts(caption) {
   return {before: caption.slice(0, i), key: caption[i + 1], after: caption.slice(i + 2)};
 }
 
+// The piece's texts are Japanese; any other text (the program's own messages) is in the
+// page's language, so that a screen reader reads each with the right voice.
+function textLanguage(text) {
+  return /[\u3000-\u30ff\u3400-\u9fff\uff00-\uffef]/.test(text) ? 'ja' : document.documentElement.lang;
+}
+
+// The screen picture is one image with a name; the back pictures are never seen.
+function describeControl(el) {
+  if (el.id === 'cg') {
+    el.setAttribute('role', 'img');
+    el.setAttribute('aria-label', texts.picture);
+    el.lang = document.documentElement.lang;
+  } else if (el.id === 'bak1' || el.id === 'bak2') {
+    el.setAttribute('aria-hidden', 'true');
+  }
+}
+
+// The open box answers its keys wherever the focus is, even on the page's body.
+function topBox() {
+  let top = null;
+  for (const box of boxes.values()) if (box.dialog.open) top = box;
+  return top;
+}
+document.addEventListener('keydown', (e) => {
+  const box = topBox();
+  if (box && box.onKey) box.onKey(e);
+}, true);
+
 const pageSide = {
   japanese,
   lastEventText: '',
@@ -113,7 +141,11 @@ const pageSide = {
     if (el) el.remove();
     controls.delete(handle);
   },
-  controlName(handle, name) { controls.get(handle).id = name; },
+  controlName(handle, name) {
+    const el = controls.get(handle);
+    el.id = name;
+    describeControl(el);
+  },
   controlBounds(handle, l, t, w, h) {
     const el = controls.get(handle);
     el.style.left = l + 'px';
@@ -155,6 +187,8 @@ const pageSide = {
     if (visible) {
       state.state = 'playing';
       $('count-tools').hidden = false;
+      $('fullscreen').hidden = !fullscreenOffered();
+      loadingDone();
       fitScale();
     }
   },
@@ -163,6 +197,8 @@ const pageSide = {
     const id = nextBox++;
     const dialog = document.createElement('dialog');
     dialog.className = 'box box-' + ['message', 'confirmation', 'error'][kind];
+    // The piece's boxes are Japanese; the program's own messages are in the page's language.
+    dialog.lang = 'ja';
     const captionId = 'box-caption-' + id;
     dialog.setAttribute('aria-labelledby', captionId);
     const textId = 'box-text-' + id;
@@ -180,10 +216,12 @@ const pageSide = {
     title.className = 'box-caption';
     title.id = captionId;
     title.textContent = caption;
+    title.lang = textLanguage(caption);
     const close = document.createElement('button');
     close.type = 'button';
     close.className = 'box-close';
     close.setAttribute('aria-label', texts.close);
+    close.lang = document.documentElement.lang;
     close.innerHTML = '<span aria-hidden="true">×</span>';
     close.tabIndex = -1;
     close.addEventListener('click', () => answer(2));  // the close box gives mrCancel
@@ -202,6 +240,7 @@ const pageSide = {
     p.className = 'box-text';
     p.id = textId;
     p.textContent = text;
+    p.lang = textLanguage(text);
     body.appendChild(p);
 
     const row = document.createElement('div');
@@ -217,6 +256,7 @@ const pageSide = {
       }
       const b = document.createElement('button');
       b.type = 'button';
+      b.lang = textLanguage(label);
       const m = mnemonicParts(label);
       b.append(m.before);
       if (m.key) {
@@ -230,19 +270,32 @@ const pageSide = {
       if (!first) first = b;
     }
     dialog.append(bar, body, row);
-    dialog.addEventListener('keydown', (e) => {
+    // The box's keys, wherever the focus is while it is the top box (the key listener on
+    // the document above hands them here).
+    box.onKey = (e) => {
       if (e.key === 'Escape') {
         e.preventDefault();
         answer(escape);
         return;
       }
-      if (e.ctrlKey || e.metaKey || e.shiftKey) return;
+      if (e.key === 'Tab') {
+        // Tab goes round the box's buttons, as in a modal box on the desktop.
+        const stops = Array.from(row.querySelectorAll('button'));
+        if (!stops.length) return;
+        e.preventDefault();
+        const at = stops.indexOf(document.activeElement);
+        const next = at < 0 ? (e.shiftKey ? stops.length - 1 : 0)
+          : (at + (e.shiftKey ? stops.length - 1 : 1)) % stops.length;
+        stops[next].focus();
+        return;
+      }
+      if (e.ctrlKey || e.metaKey || e.shiftKey || e.altKey) return;
       const b = keys.get((e.key || '').toLowerCase());
       if (b) {
         e.preventDefault();
         b.click();
       }
-    });
+    };
     dialog.addEventListener('cancel', (e) => {
       e.preventDefault();
       answer(escape);
@@ -275,6 +328,7 @@ const pageSide = {
     $('window').hidden = true;
     $('count-tools').hidden = true;
     $('ended-count').textContent = String(n);
+    $('fullscreen').hidden = true;
     $('ended').hidden = false;
     state.state = 'ended';
     $('play-again').focus();
@@ -451,8 +505,18 @@ function fitScale() {
   win.hidden = false;
   const w = win.offsetWidth, h = win.offsetHeight;
   win.hidden = wasHidden;
-  const tools = $('tools').offsetHeight + 16;
-  const scale = Math.max(1, Math.floor(Math.min(innerWidth / (w + 8), (innerHeight - tools) / (h + 8))));
+  // Full screen holds the window alone; otherwise the page keeps its padding and the tools'
+  // row below the window.
+  // Full screen holds the window alone; otherwise the page keeps its padding and the tools'
+  // room, below the window or, on a phone on its side, beside it.
+  const full = document.fullscreenElement === $('page');
+  const page = getComputedStyle($('page'));
+  const beside = page.flexDirection === 'row';
+  const across = full ? 0 : parseFloat(page.paddingLeft) + parseFloat(page.paddingRight)
+    + (beside ? $('tools').offsetWidth + parseFloat(page.columnGap || 0) : 0);
+  const down = full ? 0 : parseFloat(page.paddingTop) + parseFloat(page.paddingBottom)
+    + (beside ? 0 : $('tools').offsetHeight + parseFloat(page.rowGap || 0));
+  const scale = Math.max(1, Math.floor(Math.min((innerWidth - across) / w, (innerHeight - down) / h)));
   root.style.setProperty('--scale', String(scale));
   state.scale = scale;
 }
@@ -482,6 +546,7 @@ function start(gently) {
   choice = (gently ? '--gentle' : '') + (seed !== null && /^\d+$/.test(seed) ? ' --seed=' + seed : '');
   if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(() => {});
   $('start').hidden = true;
+  showLoading();
   choose();
 }
 
@@ -490,17 +555,157 @@ const chosen = Promise.all([ready, choiceMade]).then(() => stores).then(prepareF
   .catch((e) => console.error('The files could not be put in place:', e));  // each missing file is reported
 
 function playAgain() {
-  // A new start of the program, as a new process would be: the page is loaded again.
+  // A new start of the program, as a new process would be: the page is loaded again, into a
+  // new version of the site if one has come in meanwhile.
   sessionStorage.setItem('poroneka-again', choice && choice.includes('--gentle') ? 'gentle' : 'play');
-  location.reload();
+  if (!takeUpdate()) location.reload();
+}
+
+// --- Loading --------------------------------------------------------------------------------
+
+// What the program needs before its window shows; each counts as done once the browser has it.
+const loadingFiles = ['poroneka.js', 'poroneka.wasm'].concat(Pictures.map((p) => 'cg/' + p), ['dat/name.dat', 'dat/my.dat']);
+let programReady = false, filesReady = false, loadingShown = false;
+ready.then(() => { programReady = true; });
+shipped.then(() => { filesReady = true; });
+
+function loadedCount() {
+  const done = new Set();
+  for (const entry of performance.getEntriesByType('resource')) {
+    const path = new URL(entry.name).pathname;
+    for (const f of loadingFiles) if (path.endsWith('/' + f)) done.add(f);
+  }
+  return done.size;
+}
+
+function updateLoading() {
+  if (!loadingShown) return;
+  const done = Math.min(loadedCount(), loadingFiles.length);
+  const bar = $('loading-progress');
+  bar.max = loadingFiles.length;
+  bar.value = done;
+  bar.hidden = false;
+  $('loading-text').textContent = fill(texts.loadingStep, done, loadingFiles.length);
+}
+
+// After Play, while anything is still on its way: say so, with the progress, and keep the
+// focus on it, until the window shows.
+let loadingObserver = null;
+function showLoading() {
+  if (programReady && filesReady) return;
+  loadingShown = true;
+  $('loading').classList.add('active');
+  $('window').setAttribute('aria-busy', 'true');
+  updateLoading();
+  if ('PerformanceObserver' in window) {
+    loadingObserver = new PerformanceObserver(updateLoading);
+    loadingObserver.observe({type: 'resource'});
+  }
+  $('loading').focus({preventScroll: true});
+}
+
+function loadingDone() {
+  $('window').setAttribute('aria-busy', 'false');
+  if (!loadingShown) return;
+  loadingShown = false;
+  if (loadingObserver) loadingObserver.disconnect();
+  $('loading').classList.remove('active');
+  $('loading-text').textContent = '';
+  $('loading-progress').hidden = true;
+}
+
+// --- Full screen ----------------------------------------------------------------------------
+
+function fullscreenOffered() { return !!(document.fullscreenEnabled && $('page').requestFullscreen); }
+
+// The window's button that last had the focus: it has it again in full screen, where the
+// button that asked for it is out of sight.
+let windowFocus = null;
+$('client').addEventListener('focusin', (e) => { windowFocus = e.target; });
+
+async function playFullScreen() {
+  try {
+    await $('page').requestFullscreen({navigationUI: 'hide'});
+  } catch (e) {
+    return;
+  }
+  // On a phone, where the browser lets the page, the window is played lying down.
+  if (screen.orientation && screen.orientation.lock) screen.orientation.lock('landscape').catch(() => {});
+  const button = windowFocus && windowFocus.isConnected ? windowFocus : $('client').querySelector('button');
+  if (button && !topBox()) button.focus({preventScroll: true});
+}
+
+document.addEventListener('fullscreenchange', () => {
+  if (!document.fullscreenElement && screen.orientation && screen.orientation.unlock) {
+    try { screen.orientation.unlock(); } catch (e) { /* not locked */ }
+  }
+  fitScale();
+});
+
+// --- A new version of the site ------------------------------------------------------------
+
+// The service worker keeps the site for offline play. It is registered once the page's own
+// files are in, so that its first fill of the cache takes them from the browser's cache
+// instead of downloading them again. A new version waits until this page lets it take over:
+// at once on the start screen (the page reloads into it), after the play otherwise.
+let update = null;          // the registration whose new worker waits
+let reloadOnChange = false;
+
+function takeUpdate() {
+  if (!update || !update.waiting) return false;
+  reloadOnChange = true;
+  update.waiting.postMessage('take-over');
+  // Should the new worker never take over, the page loads again anyway.
+  setTimeout(() => location.reload(), 3000);
+  return true;
+}
+
+function offerUpdate(reg) {
+  update = reg;
+  if (started) return;
+  // A worker that will not take over must not have the start screen load again and again.
+  const tried = Number(sessionStorage.getItem('poroneka-update-tried')) || 0;
+  if (Date.now() - tried < 60000) return;
+  sessionStorage.setItem('poroneka-update-tried', String(Date.now()));
+  takeUpdate();
+}
+
+function watchForUpdates(reg) {
+  if (reg.waiting && navigator.serviceWorker.controller) offerUpdate(reg);
+  reg.addEventListener('updatefound', () => {
+    const worker = reg.installing;
+    if (!worker) return;
+    worker.addEventListener('statechange', () => {
+      // The first worker of a visit takes over by itself; only a new version waits.
+      if (worker.state === 'installed' && navigator.serviceWorker.controller) offerUpdate(reg);
+    });
+  });
+  // Looked for at once: the first visit after a new build plays the new build.
+  reg.update().catch(() => {});
+}
+
+function registerWorker() {
+  if (!('serviceWorker' in navigator) || location.protocol === 'file:') return;
+  navigator.serviceWorker.addEventListener('controllerchange', () => {
+    if (reloadOnChange) location.reload();
+  });
+  const loaded = new Promise((resolve) => {
+    if (document.readyState === 'complete') resolve();
+    else addEventListener('load', resolve, {once: true});
+  });
+  Promise.all([loaded, programSettled, shipped])
+    .then(() => navigator.serviceWorker.register('sw.js'))
+    .then(watchForUpdates)
+    .catch(() => {});
 }
 
 function setTexts() {
-  document.documentElement.lang = japanese ? 'ja' : 'en';
   $('warning').textContent = texts.warning;
   $('play').textContent = texts.play;
   $('play-gently').textContent = texts.playGently;
   $('close').setAttribute('aria-label', texts.close);
+  $('close').lang = document.documentElement.lang;
+  $('ended-title').textContent = texts.endedTitle;
   $('ended-text').textContent = texts.ended;
   $('play-again').textContent = texts.playAgain;
   $('export').textContent = texts.exportCount;
@@ -508,6 +713,10 @@ function setTexts() {
   $('own-files').textContent = texts.ownFiles;
   $('own-folder').textContent = texts.ownFolder;
   $('shipped-files').textContent = texts.shippedFiles;
+  $('fullscreen').textContent = texts.fullscreen;
+  $('more-tools-summary').textContent = texts.moreTools;
+  $('loading').setAttribute('aria-label', texts.loadingNow);
+  delete document.documentElement.dataset.texts;
 }
 
 function wire() {
@@ -536,8 +745,13 @@ function wire() {
       takeOwnFiles(files);
     });
   $('shipped-files').addEventListener('click', useShippedFiles);
+  $('fullscreen').addEventListener('click', playFullScreen);
+  $('more-tools').addEventListener('toggle', fitScale);
   addEventListener('resize', fitScale);
 }
+
+let programFailed;
+const programSettled = new Promise((resolve) => { programFailed = resolve; ready.then(resolve); });
 
 function load() {
   setTexts();
@@ -545,10 +759,12 @@ function load() {
   fitScale();
   const script = document.createElement('script');
   script.src = 'poroneka.js';
-  script.onerror = () => status(fill(texts.loading, 'poroneka.js'));
+  script.onerror = () => {
+    programFailed();
+    status(fill(texts.loading, 'poroneka.js'));
+  };
   document.body.appendChild(script);
-  if ('serviceWorker' in navigator && location.protocol !== 'file:')
-    navigator.serviceWorker.register('sw.js').catch(() => {});
+  registerWorker();
   const again = sessionStorage.getItem('poroneka-again');
   sessionStorage.removeItem('poroneka-again');
   if (again) {
@@ -559,4 +775,4 @@ function load() {
   $(gentle ? 'play-gently' : 'play').focus();
 }
 
-load();
+textsReady.then(load);

@@ -3,8 +3,10 @@
 
   messages TS OUT         the page's table of Japanese messages from the translation file
   chars OUT FILE...       every character the page, its buttons and its boxes can show
-  icons PNG OUTDIR        the desktop icon enlarged (whole pixels) to the sizes a browser installs
-  worker SITE TEMPLATE    the service worker with the list of the site's files and their version
+  icons PNG OUTDIR        the desktop icon enlarged (whole pixels) to the sizes a browser installs,
+                          and a maskable one with the picture inside the mask's safe zone
+  screenshots PNG OUTDIR  the window's picture in the page, wide and narrow, for the install dialog
+  worker SITE TEMPLATE    the service worker with the site's files, the digest of each, and their version
 """
 import hashlib
 import json
@@ -45,6 +47,7 @@ def chars(out_path, files):
 
 
 def read_png(path):
+    """An 8-bit RGB or RGBA PNG as rows of RGBA bytes."""
     data = open(path, 'rb').read()
     assert data[:8] == b'\x89PNG\r\n\x1a\n'
     pos, idat, width = 8, b'', 0
@@ -53,20 +56,21 @@ def read_png(path):
         body = data[pos + 8:pos + 8 + length]
         if kind == b'IHDR':
             width, height, depth, colour = struct.unpack('>IIBB', body[:10])
-            assert depth == 8 and colour == 6, 'an 8-bit RGBA icon'
+            assert depth == 8 and colour in (2, 6), 'an 8-bit RGB or RGBA picture'
+            bpp = 4 if colour == 6 else 3
         elif kind == b'IDAT':
             idat += body
         pos += 12 + length
     raw = zlib.decompress(idat)
-    stride = width * 4
+    stride = width * bpp
     rows, prev = [], bytearray(stride)
     for y in range(height):
         f = raw[y * (stride + 1)]
         line = bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
         for i in range(stride):
-            a = line[i - 4] if i >= 4 else 0
+            a = line[i - bpp] if i >= bpp else 0
             b = prev[i]
-            c = prev[i - 4] if i >= 4 else 0
+            c = prev[i - bpp] if i >= bpp else 0
             if f == 1: line[i] = (line[i] + a) & 255
             elif f == 2: line[i] = (line[i] + b) & 255
             elif f == 3: line[i] = (line[i] + (a + b) // 2) & 255
@@ -74,9 +78,43 @@ def read_png(path):
                 p = a + b - c
                 pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
                 line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
-        rows.append(bytes(line))
         prev = line
+        if bpp == 3:
+            line = b''.join(bytes(line[x * 3:x * 3 + 3]) + b'\xff' for x in range(width))
+        rows.append(bytes(line))
     return width, height, rows
+
+
+def enlarge(rows, width, k):
+    """Each pixel as a k x k square."""
+    big = []
+    for r in rows:
+        line = b''.join(r[x * 4:x * 4 + 4] * k for x in range(width))
+        big.extend([line] * k)
+    return big
+
+
+def place(width, height, colour, picture, pw, ph):
+    """The picture centred on a field of one colour (RGBA bytes)."""
+    left, top = (width - pw) // 2, (height - ph) // 2
+    field = colour * width
+    rows = []
+    for y in range(height):
+        if top <= y < top + ph:
+            row = picture[y - top]
+            line = bytearray(field)
+            for x in range(pw):
+                px = row[x * 4:x * 4 + 4]
+                if px[3] == 255:
+                    line[(left + x) * 4:(left + x) * 4 + 4] = px
+                elif px[3]:
+                    a = px[3]
+                    line[(left + x) * 4:(left + x) * 4 + 3] = bytes(
+                        (px[i] * a + colour[i] * (255 - a)) // 255 for i in range(3))
+            rows.append(bytes(line))
+        else:
+            rows.append(field)
+    return rows
 
 
 def write_png(path, width, height, rows):
@@ -93,11 +131,23 @@ def icons(png_path, out_dir):
     os.makedirs(out_dir, exist_ok=True)
     for size in (32, 192, 512):
         k = size // width
-        big = []
-        for r in rows:
-            line = b''.join(r[x * 4:x * 4 + 4] * k for x in range(width))
-            big.extend([line] * k)
-        write_png(os.path.join(out_dir, 'icon-%d.png' % size), width * k, height * k, big)
+        write_png(os.path.join(out_dir, 'icon-%d.png' % size), width * k, height * k, enlarge(rows, width, k))
+    # A launcher may cut a maskable icon to any shape that holds the middle circle of 80 %
+    # of its width: the picture, on an opaque field, stays in the square inside that circle.
+    size = 512
+    k = int(size * 0.8 / 2 ** 0.5) // width
+    write_png(os.path.join(out_dir, 'icon-maskable-512.png'), size, size,
+              place(size, size, b'\x00\x00\x00\xff', enlarge(rows, width, k), width * k, height * k))
+
+
+def screenshots(png_path, out_dir):
+    width, height, rows = read_png(png_path)
+    os.makedirs(out_dir, exist_ok=True)
+    room = b'\x10\x10\x14\xff'
+    for name, (w, h) in (('wide', (1280, 720)), ('narrow', (720, 1280))):
+        k = min((w - 40) // width, (h - 40) // height)
+        write_png(os.path.join(out_dir, 'screenshot-%s.png' % name), w, h,
+                  place(w, h, room, enlarge(rows, width, k), width * k, height * k))
 
 
 def worker(site, template):
@@ -109,13 +159,17 @@ def worker(site, template):
             if rel != 'sw.js':
                 files.append(rel)
     digest = hashlib.sha256()
+    listed = []
     for rel in files:
-        digest.update(rel.encode() + b'\0')
         with open(os.path.join(site, rel), 'rb') as f:
-            digest.update(f.read())
+            data = f.read()
+        digest.update(rel.encode() + b'\0' + data)
+        listed.append([rel, hashlib.sha256(data).hexdigest()])
+    # The page is asked for as the site's folder too.
+    listed.insert(0, ['./', dict(listed)['index.html']])
     text = open(template, encoding='utf-8').read()
     text = text.replace('@VERSION@', digest.hexdigest()[:16])
-    text = text.replace('@FILES@', json.dumps(['./'] + files, indent=2))
+    text = text.replace('@FILES@', '[\n' + ',\n'.join('  ' + json.dumps(f) for f in listed) + '\n]')
     write_if_changed(os.path.join(site, 'sw.js'), text.encode('utf-8'))
 
 
@@ -129,4 +183,4 @@ def write_if_changed(path, data):
 if __name__ == '__main__':
     command, args = sys.argv[1], sys.argv[2:]
     {'messages': lambda: messages(*args), 'chars': lambda: chars(args[0], args[1:]),
-     'icons': lambda: icons(*args), 'worker': lambda: worker(*args)}[command]()
+     'icons': lambda: icons(*args), 'screenshots': lambda: screenshots(*args), 'worker': lambda: worker(*args)}[command]()

@@ -30,7 +30,10 @@ async function boxesWithin(page, ms) {
 async function choose(page, files) {
   await page.evaluate(() => { document.getElementById('tools-status').textContent = ''; });
   if (files) await page.setInputFiles('#own-files-input', files);
-  else await page.click('#shipped-files');
+  else {
+    await h.openTools(page);
+    await page.click('#shipped-files');
+  }
   await page.waitForFunction(() => document.getElementById('tools-status').textContent.trim() !== ''
     || document.querySelector('dialog.box[open]'));
   return (await page.textContent('#tools-status')).trim();

@@ -74,13 +74,15 @@ test('Japanese captions use the shipped face where the system has no Japanese fo
     const byShipped = fonts.filter((f) => f.isCustomFont).reduce((n, f) => n + f.glyphCount, 0);
     if (byShipped < japanese) faults.push(`${selector}: ${japanese} Japanese glyphs, ${byShipped} drawn by a shipped face: ${JSON.stringify(fonts)}`);
   };
-  // The start screen in Japanese, then the window.
-  const onPage = ['warning', 'play', 'play-gently', 'own-files', 'own-folder', 'shipped-files'];
+  // The start screen in Japanese with its tools open, then the window.
+  await h.openTools(page);
+  await loadFaces();
+  const onPage = ['warning', 'play', 'play-gently', 'more-tools-summary', 'own-files', 'own-folder', 'shipped-files'];
   for (const id of onPage) await shipped('#' + id, japanese(await page.textContent('#' + id)));
   await h.play(page);
   await loadFaces();
   for (const id of ['BitBtn1', 'BitBtn2', 'BitBtn3', 'BitBtn4']) await shipped('#' + id, 3);
-  for (const id of ['export', 'import']) await shipped('#' + id, japanese(await page.textContent('#' + id)));
+  for (const id of ['export', 'import', 'fullscreen']) await shipped('#' + id, japanese(await page.textContent('#' + id)));
   await shipped('#caption', japanese(await page.textContent('#caption')));
   await page.click('#close');
   await h.waitBox(page);

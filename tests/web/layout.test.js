@@ -149,3 +149,52 @@ test('Tab runs through the buttons in order to the hidden reset, and Space there
   assert.equal(await page.evaluate(() => window.poroneka.count), 1);
   await context.close();
 });
+
+test('full screen: the window alone at the largest whole scale, centred on black, and back', async () => {
+  // Here the tools below the window keep it at scale 1; full screen has room for 2.
+  const { context, page } = await h.open(browser, server, { viewport: { width: 920, height: 600 } });
+  await h.play(page);
+  assert.equal(await page.evaluate(() => window.poroneka.scale), 1);
+  await page.click('#fullscreen');
+  await page.waitForFunction(() => document.fullscreenElement?.id === 'page' && window.poroneka.scale === 2);
+  const m = await measure(page);
+  const room = await page.evaluate(() => ({
+    background: getComputedStyle(document.fullscreenElement).backgroundColor,
+    tools: document.getElementById('tools').checkVisibility(),
+  }));
+  assert.equal(room.background, 'rgb(0, 0, 0)', 'on black');
+  assert.equal(room.tools, false, 'the window alone');
+  assert.equal(m.client.w, 600, 'the client area at scale 2');
+  const cx = m.window.x + m.window.w / 2, cy = m.window.y + m.window.h / 2;
+  assert.ok(Math.abs(cx - 460) <= 1 && Math.abs(cy - 300) <= 1, `centred (${cx}, ${cy})`);
+  assert.equal(await page.evaluate(() => document.activeElement?.id), 'BitBtn1', 'the focus stays in the window');
+  // The play goes on: a press still counts, the screen still ticks.
+  await h.press(page, 'BitBtn1');
+  await page.evaluate(() => document.exitFullscreen());
+  await page.waitForFunction(() => !document.fullscreenElement && window.poroneka.scale === 1);
+  assert.equal(await page.isVisible('#tools'), true);
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});
+
+test('the room is dark or light as the system asks; the window keeps its own colours', async (t) => {
+  for (const colorScheme of ['dark', 'light']) {
+    await t.test(colorScheme, async () => {
+      const context = await browser.newContext({ colorScheme, viewport: { width: 1280, height: 720 } });
+      const { page } = await h.open(browser, server, { context });
+      await h.play(page);
+      const c = await page.evaluate(() => {
+        const rgb = (el, p) => getComputedStyle(el)[p].match(/\d+/g).slice(0, 3).map(Number);
+        const light = ([r, g, b]) => (0.2126 * r + 0.7152 * g + 0.0722 * b) / 255;
+        return { room: light(rgb(document.body, 'backgroundColor')), ink: light(rgb(document.body, 'color')),
+          client: getComputedStyle(document.getElementById('client')).backgroundColor,
+          button: getComputedStyle(document.getElementById('BitBtn1')).color };
+      });
+      if (colorScheme === 'dark') assert.ok(c.room < 0.2 && c.ink > 0.8, `a dark room: ${JSON.stringify(c)}`);
+      else assert.ok(c.room > 0.8 && c.ink < 0.2, `a light room: ${JSON.stringify(c)}`);
+      assert.equal(c.client, 'rgb(212, 208, 200)');
+      assert.equal(c.button, 'rgb(0, 0, 0)');
+      await context.close();
+    });
+  }
+});

@@ -137,6 +137,7 @@ test('"Save the play count…" downloads my.dat as the desktop writes it', async
   await page.click('#play-again');
   await page.waitForFunction(() => window.poroneka?.state === 'playing');
   assert.equal((await page.textContent('#export')).trim(), 'Save the play count…');
+  await h.openTools(page);
   const [download] = await Promise.all([page.waitForEvent('download'), page.click('#export')]);
   assert.equal(download.suggestedFilename(), 'my.dat');
   const chunks = [];

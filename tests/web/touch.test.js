@@ -43,3 +43,76 @@ test('a phone plays with taps: the window fits, a tap presses, a tapped close en
   assert.deepEqual(page.errors, []);
   await context.close();
 });
+
+// Every target a finger may use, on the page and in the window and its boxes, with its size
+// in CSS pixels.
+function targets(page, within = 'body') {
+  return page.evaluate((w) => [...document.querySelector(w).querySelectorAll('button, summary')]
+    .filter((el) => el.checkVisibility() && el.id !== 'BitBtn5')
+    .map((el) => { const r = el.getBoundingClientRect(); return { what: el.id || el.className || el.textContent.trim(), w: r.width, h: r.height }; }), within);
+}
+
+test('on a touch screen every target is at least 24 x 24 CSS pixels, a box\'s buttons 44 high', async () => {
+  const context = await browser.newContext({
+    viewport: { width: 360, height: 640 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true,
+  });
+  const { page } = await h.open(browser, server, { context });
+  assert.equal(await page.evaluate(() => matchMedia('(pointer: coarse)').matches), true, 'the pointer is a finger');
+  const small = (list, least = 24) => list.filter((t) => t.w < least - 0.01 || t.h < least - 0.01);
+  assert.deepEqual(small(await targets(page)), [], 'the start screen');
+  await page.tap('#play');
+  await page.waitForFunction(() => window.poroneka.state === 'playing' && window.poroneka.ticks > 0);
+  assert.equal(await page.evaluate(() => window.poroneka.scale), 1, 'the window is at scale 1 on this phone');
+  await h.openTools(page);
+  assert.deepEqual(small(await targets(page)), [], 'the window and the tools');
+  // The window's own buttons keep their places.
+  const places = await page.evaluate(() => {
+    const c = document.getElementById('client').getBoundingClientRect();
+    return ['BitBtn1', 'BitBtn2', 'BitBtn3', 'BitBtn4'].map((id) => {
+      const r = document.getElementById(id).getBoundingClientRect();
+      return [r.left - c.left, r.top - c.top, r.width, r.height].map(Math.round);
+    });
+  });
+  assert.deepEqual(places, [[4, 204, 145, 33], [152, 204, 145, 33], [152, 236, 145, 33], [4, 236, 145, 33]]);
+  await page.tap('#close');
+  await h.waitBox(page);
+  assert.deepEqual(small(await targets(page, 'dialog[open]')), [], 'the box');
+  const buttons = await targets(page, 'dialog[open] .box-buttons');
+  assert.ok(buttons.length > 0 && buttons.every((b) => b.h >= 44 - 0.01), `a box's buttons are 44 high: ${JSON.stringify(buttons)}`);
+  await page.locator('dialog.box[open] .box-buttons button').tap();
+  await h.endedCount(page);
+  assert.deepEqual(small(await targets(page)), [], 'the end screen');
+  await context.close();
+});
+
+test('a phone on its side, or any page size, shows the whole window without scrolling', async (t) => {
+  const sizes = [
+    { width: 667, height: 375, touch: true }, { width: 568, height: 320, touch: true },
+    { width: 844, height: 390, touch: true }, { width: 375, height: 667, touch: true },
+    { width: 1280, height: 720, touch: false }, { width: 1024, height: 320, touch: false },
+  ];
+  for (const size of sizes) {
+    await t.test(`${size.width} x ${size.height}${size.touch ? ', touch' : ''}`, async () => {
+      const context = await browser.newContext({
+        viewport: { width: size.width, height: size.height }, isMobile: size.touch, hasTouch: size.touch,
+      });
+      const { page } = await h.open(browser, server, { context });
+      await page.click('#play');
+      await page.waitForFunction(() => window.poroneka.state === 'playing' && window.poroneka.ticks > 0);
+      // The tools' status line says something (a file that is none of the piece's).
+      await page.setInputFiles('#own-files-input', { name: 'notes.txt', mimeType: 'text/plain', buffer: Buffer.from('x') });
+      await page.waitForFunction(() => document.getElementById('tools-status').textContent.trim() !== '');
+      const m = await page.evaluate(() => {
+        const inside = (id) => {
+          const r = document.getElementById(id).getBoundingClientRect();
+          return r.left >= -0.5 && r.top >= -0.5 && r.right <= innerWidth + 0.5 && r.bottom <= innerHeight + 0.5;
+        };
+        const s = document.scrollingElement;
+        return { scrolls: [s.scrollWidth - innerWidth, s.scrollHeight - innerHeight],
+          window: inside('window'), tools: inside('more-tools'), status: inside('tools-status') };
+      });
+      assert.deepEqual(m, { scrolls: [0, 0], window: true, tools: true, status: true });
+      await context.close();
+    });
+  }
+});

@@ -21,11 +21,13 @@ const types = {
 };
 
 // A plain static server of `root` on a free loopback port, as any static host would serve
-// it: no special headers. `requests` lists every path asked for, `close()` takes it down.
+// it: no special headers. `requests` lists every path asked for, `sent.bytes` counts the
+// bytes of the bodies sent, `close()` takes it down.
 async function serve(root = site) {
   assert.ok(root && fs.existsSync(path.join(root, 'index.html')), `no built site at ${root}`);
   const requests = [];
   const sockets = new Set();
+  const sent = { bytes: 0 };
   const server = http.createServer((req, res) => {
     const url = new URL(req.url, 'http://localhost');
     requests.push(url.pathname);
@@ -36,6 +38,7 @@ async function serve(root = site) {
       if (err) { res.writeHead(404, { 'Content-Type': 'text/plain' }).end('not found'); return; }
       res.writeHead(200, { 'Content-Type': types[path.extname(file).toLowerCase()] || 'application/octet-stream',
         'Content-Length': body.length });
+      if (req.method !== 'HEAD') sent.bytes += body.length;
       res.end(req.method === 'HEAD' ? undefined : body);
     });
   });
@@ -43,7 +46,7 @@ async function serve(root = site) {
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
   const url = `http://127.0.0.1:${server.address().port}/`;
   return {
-    url, requests,
+    url, requests, sent,
     close: () => new Promise((resolve) => { for (const s of sockets) s.destroy(); server.close(resolve); }),
   };
 }
@@ -241,8 +244,14 @@ async function decodedAsset(page, name) {
   }, b64));
 }
 
+// Opens the page's tools ("Files and play count…").
+async function openTools(page) {
+  await page.evaluate(() => { document.getElementById('more-tools').open = true; });
+}
+
 // Loads a play count with "Load a play count…", offered while the piece runs.
 async function importCount(page, text) {
+  await openTools(page);
   assert.ok(await page.isVisible('#import'), '"Load a play count…" is offered');
   await page.setInputFiles('#import-file', { name: 'my.dat', mimeType: 'application/octet-stream', buffer: Buffer.from(text, 'latin1') });
 }
@@ -282,8 +291,57 @@ function bitmap(width, height, [r, g, b]) {
   return buf;
 }
 
+// Waits until the page's service worker has installed and is in charge.
+const workerReady = (page) => page.evaluate(async () => {
+  if (!('serviceWorker' in navigator)) throw new Error('no service worker support');
+  // The page registers its worker once its own files are in.
+  for (let i = 0; i < 200 && (await navigator.serviceWorker.getRegistrations()).length === 0; i++) {
+    await new Promise((r) => setTimeout(r, 50));
+  }
+  if ((await navigator.serviceWorker.getRegistrations()).length === 0) throw new Error('the page registers no service worker');
+  await navigator.serviceWorker.ready;
+});
+
+// The bytes of every file of a built site.
+function siteBytes(root = site) {
+  let total = 0;
+  for (const entry of fs.readdirSync(root, { withFileTypes: true, recursive: true }))
+    if (entry.isFile()) total += fs.statSync(path.join(entry.parentPath ?? entry.path, entry.name)).size;
+  return total;
+}
+
+// What axe-core finds wrong on the page as it is now: a list of "rule: element" lines.
+const axeSource = fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
+async function accessibilityFaults(page) {
+  if (!(await page.evaluate(() => !!window.axe))) await page.addScriptTag({ content: axeSource });
+  return page.evaluate(async () => {
+    const result = await window.axe.run(document);
+    return result.violations.flatMap((v) => v.nodes.map((n) => `${v.id}: ${n.target.join(' ')} (${n.failureSummary})`));
+  });
+}
+
+// The accessibility tree's view of one element: role, name, description, and the language it
+// is read in (its own lang or the nearest above it).
+async function accessible(page, selector) {
+  const cdp = await page.context().newCDPSession(page);
+  try {
+    const { root } = await cdp.send('DOM.getDocument', { depth: 0 });
+    const { nodeId } = await cdp.send('DOM.querySelector', { nodeId: root.nodeId, selector });
+    assert.ok(nodeId, `${selector} is on the page`);
+    const { nodes } = await cdp.send('Accessibility.getPartialAXTree', { nodeId, fetchRelatives: false });
+    const node = nodes[0];
+    const lang = await page.evaluate((s) => document.querySelector(s).closest('[lang]')?.lang ?? null, selector);
+    return {
+      ignored: node.ignored, role: node.role?.value, name: node.name?.value ?? '',
+      description: node.description?.value ?? '', lang,
+    };
+  } finally {
+    await cdp.detach();
+  }
+}
+
 module.exports = {
   serve, launch, open, state, ticks, waitTicks, play, openBox, waitBox, answerBox, expectBoxes,
-  press, pressKey, importCount, watchFrames, frames, pixels, decodedAsset, endedCount, closeWindow, bitmap,
+  press, pressKey, openTools, importCount, accessibilityFaults, accessible, workerReady, siteBytes, watchFrames, frames, pixels, decodedAsset, endedCount, closeWindow, bitmap,
   site, assets,
 };
