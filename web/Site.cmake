@@ -38,7 +38,7 @@ set(PORONEKA_WEB_LINK_OPTIONS
   -fexceptions
   -sASYNCIFY
   -sASYNCIFY_STACK_SIZE=65536
-  "-sASYNCIFY_IMPORTS=['pn_sleep','pn_store_record','pn_lock_record','pn_reload_record','pn_own_list','pn_own_head','pn_own_place']"
+  "-sASYNCIFY_IMPORTS=['pn_sleep','pn_store_record','pn_lock_record','pn_reload_record','pn_own_list','pn_own_head','pn_own_place','pn_wait_for_choice']"
   -sALLOW_MEMORY_GROWTH=1
   -sINITIAL_MEMORY=33554432)
 target_link_options(poroneka PRIVATE

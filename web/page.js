@@ -1,13 +1,15 @@
 // The page around the program: the start screen, the window and its boxes, the end screen and
-// the page's tools. The program (poroneka.js) is loaded at once and held back until the player
-// chooses how to play. While it runs, this script never calls into it: it queues what happens
-// (presses, a box's answer, the tools) and the program's loop takes it.
+// the page's tools. The program (poroneka.js) is loaded and started at once, while the player
+// reads the warning, and waits in its first call until the player chooses how to play. While
+// it runs, this script never calls into it: it queues what happens (presses, a box's answer,
+// the tools) and the program's loop takes it.
 'use strict';
 
 const $ = (id) => document.getElementById(id);
 
 // For tests: what the page has delivered and where it stands.
-const state = {ticks: 0, state: 'start', count: null, scale: 1};
+// `waiting`: the program has started and waits for the choice.
+const state = {ticks: 0, state: 'start', count: null, scale: 1, waiting: false};
 window.poroneka = state;
 
 const params = new URLSearchParams(location.search);
@@ -154,6 +156,15 @@ const pageSide = {
     const t = self.PORONEKA_JA[context + '\u0004' + text];
     return t === undefined ? null : t;
   },
+  // The program's first call: it sleeps until the player has chosen and the files are in place.
+  waitForChoice(wakeUp) {
+    programRunning = true;
+    state.waiting = true;
+    chosen.then(() => {
+      state.waiting = false;
+      wakeUp();
+    });
+  },
   options() { return choice || ''; },
 
   controlCreate(handle, kind) {
@@ -218,8 +229,10 @@ const pageSide = {
       canvas.style.height = viewHeight + 'px';
     }
     if (w <= 0 || h <= 0) return;
-    // The program's own pixels, without a copy: they are read before it runs again.
-    canvas.getContext('2d').putImageData(new ImageData(bytes, w, h), x, y);
+    // The program's own pixels, without a copy: they are read before it runs again. Every
+    // pixel is opaque, and a canvas that says so is a layer the compositor draws alone,
+    // without the page behind it, on every tick.
+    canvas.getContext('2d', {alpha: false}).putImageData(new ImageData(bytes, w, h), x, y);
   },
   formCaption(caption, subtitle) {
     $('caption').textContent = caption;
@@ -624,22 +637,26 @@ function makeFolders() {
     try { Module.FS.mkdir(f); } catch (e) { /* already there */ }
 }
 
-// Before the program starts: the shipped files, then the record from the store (read at the
-// start, so a count another page saved since this one was loaded is taken up). The program
-// puts the player's own files in place itself.
-async function prepareFiles() {
-  const files = await shipped;
-  for (const name of ShippedFiles) {
-    if (!files[name]) continue;
-    const [sub, file] = name.split('/');
-    put(sub === 'cg' ? Folder + '/cg' : RecordFolder, file, files[name]);
-  }
+// While the player reads the warning: the record from the store, and the shipped files.
+async function readStores() {
   try {
     await loadRecord();
   } catch (e) {
     pageSide.storageProblem = String(e && e.message || e);
   }
-  // The subtitles beside the program: the shipped ones; the program puts the player's own over them.
+  await shipped;
+}
+
+// Once the player has chosen: the shipped files (the shipped record only where the store had
+// none) and the shipped subtitles; the program puts the player's own files over them.
+async function prepareFiles() {
+  const files = await shipped;
+  const stored = entries(RecordFolder).includes('my.dat');
+  for (const name of ShippedFiles) {
+    if (!files[name] || (stored && name === 'dat/my.dat')) continue;
+    const [sub, file] = name.split('/');
+    put(sub === 'cg' ? Folder + '/cg' : RecordFolder, file, files[name]);
+  }
   const subtitles = await shippedSubtitles;
   for (const code of Object.keys(subtitles)) Module.FS.writeFile(LangFolder + '/' + code + '.po', subtitles[code]);
 }
@@ -837,17 +854,15 @@ function chooseSubtitles() {
 
 let started = false;
 let programRunning = false;
-let startProgram;
+let choose;
+const choiceMade = new Promise((resolve) => { choose = resolve; });
+let stores;
 const ready = new Promise((resolve) => {
   window.Module = {
     page: pageSide,
     preRun: [() => {
-      Module.addRunDependency('poroneka-choice');
-      startProgram = () => {
-        programRunning = true;
-        Module.removeRunDependency('poroneka-choice');
-      };
       makeFolders();
+      stores = readStores();
       resolve();
     }],
     onAbort: programStopped,
@@ -868,8 +883,12 @@ function start(gently) {
     choice = [gently ? '--gentle' : '', subtitleLanguage ? '--subtitles=' + subtitleLanguage : '',
               seed !== null && /^\d+$/.test(seed) ? '--seed=' + seed : ''].filter((o) => o).join(' ');
     state.options = choice;
-  }).then(() => ready).then(prepareFiles).then(() => startProgram());
+  }).then(() => choose());
 }
+
+// What the program waits for in its first call.
+const chosen = Promise.all([ready, choiceMade]).then(() => stores).then(prepareFiles)
+  .catch((e) => console.error('The files could not be put in place:', e));  // each missing file is reported
 
 function playAgain() {
   // A new start of the program, as a new process would be: the page is loaded again, into a

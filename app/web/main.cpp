@@ -1,5 +1,6 @@
-// The program's entry in a browser: the page's choices, then the start-up sequence on the
-// application object, as on the desktop.
+// The program's entry in a browser: started while the player reads the warning, it waits for
+// the page's choices, then runs the start-up sequence on the application object, as on the
+// desktop.
 #include <cstdlib>
 #include <sstream>
 #include <string>
@@ -15,6 +16,7 @@
 int main() {
     // The page gives "--gentle" for "Play gently", "--subtitles=LANG" for the player's choice of
     // subtitles, and "--seed=N" when its address fixes the random seed (for tests).
+    pn_wait_for_choice();
     char* options = pn_options();
     std::istringstream words(options ? options : "");
     std::string subtitles;

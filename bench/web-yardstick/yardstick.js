@@ -7,7 +7,7 @@
 'use strict';
 const W = 300, H = 200, HALF = 150;
 const clockMs = 1000 / 64, intervalMs = 10;
-const yardstick = window.yardstick = { ticks: 0, state: 'start' };
+const yardstick = window.yardstick = { ticks: 0, state: 'start', scale: 1 };
 
 async function picture(url) {
   const bitmap = await createImageBitmap(await (await fetch(url)).blob());
@@ -85,6 +85,7 @@ function fit() {
   const win = document.getElementById('window');
   const scale = Math.max(1, Math.floor(Math.min(innerWidth / 308, innerHeight / 300)));
   win.style.transform = `scale(${scale})`;
+  yardstick.scale = scale;
 }
 
 document.getElementById('play').addEventListener('click', () => {

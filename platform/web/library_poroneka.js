@@ -49,6 +49,9 @@ mergeInto(LibraryManager.library, {
     return p;
   },
   pn_translate__deps: ['malloc'],
+  pn_wait_for_choice: function () {
+    return Asyncify.handleSleep(function (wakeUp) { Module.page.waitForChoice(function () { wakeUp(); }); });
+  },
   pn_options: function () {
     var t = Module.page.options();
     var n = lengthBytesUTF8(t) + 1;

@@ -23,7 +23,9 @@ test('the page speaks the browser language, and nothing moves before a choice', 
       assert.equal((await page.textContent('#play')).trim(), c.play);
       assert.equal((await page.textContent('#play-gently')).trim(), c.gently);
       assert.equal(await page.getAttribute('#close', 'aria-label'), c.close);
-      // Nothing ticks, so nothing flashes, until the player has chosen.
+      // The program starts while the warning shows, but nothing ticks, so nothing flashes,
+      // until the player has chosen.
+      await page.waitForFunction(() => window.poroneka.waiting, null, { timeout: 30000 });
       await page.waitForTimeout(500);
       assert.equal(await h.ticks(page), 0);
       assert.equal(await h.state(page), 'start');
