@@ -164,7 +164,10 @@ def worker(site, template):
         with open(os.path.join(site, rel), 'rb') as f:
             data = f.read()
         digest.update(rel.encode() + b'\0' + data)
-        listed.append([rel, hashlib.sha256(data).hexdigest()])
+        # The install dialog's screenshots play no part offline: the browser fetches them
+        # itself when it shows that dialog, so a first visit does not download them.
+        if not rel.startswith('screenshots/'):
+            listed.append([rel, hashlib.sha256(data).hexdigest()])
     # The page is asked for as the site's folder too.
     listed.insert(0, ['./', dict(listed)['index.html']])
     text = open(template, encoding='utf-8').read()
