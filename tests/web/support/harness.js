@@ -64,6 +64,8 @@ async function launch({ fontconfig } = {}) {
   });
 }
 
+const choiceKept = new WeakSet();
+
 // A new profile (its own IndexedDB and service worker) with the page loaded.
 // `query` is appended to the address, e.g. '?seed=3'. `subtitles` is the player's kept
 // choice of subtitles ('' for None, as a player who never wanted them; null: none kept yet,
@@ -71,9 +73,13 @@ async function launch({ fontconfig } = {}) {
 async function open(browser, server, { locale = 'en-US', reducedMotion = 'no-preference',
   query = '?seed=1', viewport = { width: 1280, height: 720 }, context, subtitles = '' } = {}) {
   const ctx = context || await browser.newContext({ locale, reducedMotion, viewport, acceptDownloads: true });
-  if (subtitles !== null && !context) {
+  // A test's own context (one made to break the storage, say) gets the kept choice too, once.
+  if (subtitles !== null && !choiceKept.has(ctx)) {
+    choiceKept.add(ctx);
     await ctx.addInitScript((choice) => {
-      if (localStorage.getItem('poroneka-subtitles') === null) localStorage.setItem('poroneka-subtitles', choice);
+      try {
+        if (localStorage.getItem('poroneka-subtitles') === null) localStorage.setItem('poroneka-subtitles', choice);
+      } catch (e) { /* a page whose storage is refused keeps no choice */ }
     }, subtitles);
   }
   const page = await ctx.newPage();
