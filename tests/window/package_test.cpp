@@ -164,7 +164,8 @@ TEST_F(DebianPackage, LauncherEntryStartsTheGamesLink) {
     for (std::string line; std::getline(lines, line);)
         if (line.rfind("Exec=", 0) == 0) execs.push_back(line);
     EXPECT_EQ(execs, (std::vector<std::string>{"Exec=/usr/games/poroneka", "Exec=/usr/games/poroneka --gentle",
-                                               "Exec=/usr/games/poroneka --fullscreen"}))
+                                               "Exec=/usr/games/poroneka --fullscreen",
+                                               "Exec=/usr/games/poroneka --subtitles=en"}))
         << entry;
     EXPECT_EQ(fs::read_symlink(root / "usr/games/poroneka"), "../lib/poroneka/poroneka");
 }
