@@ -94,11 +94,7 @@ test('a screen reader hears the warning with the choice, the Japanese as Japanes
 test('an open box keeps Tab among its buttons and answers its keys wherever the focus is', async () => {
   const { context, page } = await h.open(browser, server);
   await h.play(page);
-  await h.press(page, 'BitBtn3', 24);
-  await h.press(page, 'BitBtn1', 25);
-  await page.click('#BitBtn3');
-  await h.expectBoxes(page, [['アゲハ「寂しい」', 'アゲハ「虚しい」'], '大空「君には味方がたくさんいるだろう」']);
-  assert.equal((await h.waitBox(page)).caption, '確認');
+  assert.equal((await h.reachQuestion(page)).caption, '確認');
   const focused = () => page.evaluate(() => document.activeElement?.textContent.trim() ?? null);
   const seen = [];
   for (const key of ['Tab', 'Tab', 'Tab', 'Shift+Tab', 'Shift+Tab']) {

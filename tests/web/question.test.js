@@ -21,11 +21,7 @@ test('the question and its answers', async (t) => {
     await t.test(JSON.stringify(a.how), async () => {
       const { context, page } = await h.open(browser, server);
       await h.play(page);
-      await h.press(page, 'BitBtn3', 24);
-      await h.press(page, 'BitBtn1', 25);
-      await page.click('#BitBtn3');
-      await h.expectBoxes(page, [['アゲハ「寂しい」', 'アゲハ「虚しい」'], '大空「君には味方がたくさんいるだろう」']);
-      const q = await h.waitBox(page);
+      const q = await h.reachQuestion(page);
       assert.deepEqual({ ...q, modal: undefined }, { modal: undefined, caption: '確認', text: 'アゲハ「どうしてそうなるの？」',
         buttons: ['はい(Y)', 'いいえ(N)'], focused: 'はい(Y)' });
       assert.equal(q.modal, true);

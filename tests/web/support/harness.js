@@ -270,6 +270,16 @@ async function importCount(page, text) {
 }
 
 // The end screen's count, once it shows.
+// Plays the right track to its question: the presses that bring it, the two boxes before it
+// answered, and returns the question box as openBox gives it.
+async function reachQuestion(page) {
+  await press(page, 'BitBtn3', 24);
+  await press(page, 'BitBtn1', 25);
+  await page.click('#BitBtn3');
+  await expectBoxes(page, [['アゲハ「寂しい」', 'アゲハ「虚しい」'], '大空「君には味方がたくさんいるだろう」']);
+  return waitBox(page);
+}
+
 async function endedCount(page) {
   await page.waitForSelector('#ended', { state: 'visible', timeout: 10000 });
   assert.equal(await state(page), 'ended');
@@ -355,6 +365,6 @@ async function accessible(page, selector) {
 
 module.exports = {
   serve, launch, open, state, ticks, waitTicks, play, openBox, waitBox, answerBox, expectBoxes,
-  press, pressKey, openTools, importCount, accessibilityFaults, accessible, workerReady, siteBytes, watchFrames, frames, pixels, decodedAsset, endedCount, closeWindow, bitmap,
+  press, pressKey, reachQuestion, openTools, importCount, accessibilityFaults, accessible, workerReady, siteBytes, watchFrames, frames, pixels, decodedAsset, endedCount, closeWindow, bitmap,
   site, assets,
 };
