@@ -595,8 +595,7 @@ function placeFile(path, size, chunks) {
   const FS = Module.FS;
   const slash = path.lastIndexOf('/');
   const folder = path.slice(0, slash), name = path.slice(slash + 1);
-  for (const other of entries(folder))
-    if (other.toLowerCase() === name.toLowerCase()) FS.unlink(folder + '/' + other);
+  unlinkCaseTwins(folder, name);
   const node = FS.createFile(folder, name, {}, true, false);
   Object.defineProperty(node, 'usedBytes', {get: () => size});
   const ops = Object.assign({}, node.stream_ops);
@@ -624,10 +623,15 @@ function entries(folder) {
   }
 }
 
-// Writes a file, taking away any other whose name differs only in case.
-function put(folder, name, bytes) {
+// Takes away every file in `folder` named `name` in any case, so the one written next is the only one.
+function unlinkCaseTwins(folder, name) {
   for (const other of entries(folder))
     if (other.toLowerCase() === name.toLowerCase()) Module.FS.unlink(folder + '/' + other);
+}
+
+// Writes a file, taking away any other whose name differs only in case.
+function put(folder, name, bytes) {
+  unlinkCaseTwins(folder, name);
   Module.FS.writeFile(folder + '/' + name, bytes);
 }
 
