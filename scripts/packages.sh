@@ -33,8 +33,9 @@ TEST_PACKAGES=("${PLAY_PACKAGES[@]}" googletest libgtest-dev libgmock-dev libben
                desktop-file-utils appstream dpkg-dev lintian weston util-linux openbox
                gettext i18nspector python3)
 # The browser build: Debian's emscripten (its optimizer needs node-acorn), the Japanese face
-# the page ships a part of, and pyftsubset (fonttools) that cuts that part out.
-WEB_PACKAGES=(emscripten node-acorn cmake make python3 fonts-ipafont-gothic fonttools)
+# the page ships a part of, and pyftsubset (fonttools) that cuts that part out as WOFF2
+# (Brotli, python3-brotli).
+WEB_PACKAGES=(emscripten node-acorn cmake make python3 fonts-ipafont-gothic fonttools python3-brotli)
 # The tests in a real browser: the browser build, Debian's Chromium driven by
 # playwright-core from the npm registry (pinned in tests/web/package-lock.json), and
 # DejaVu for the test of a system with Latin fonts only.

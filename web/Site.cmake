@@ -137,10 +137,10 @@ set(TEXT_SOURCES ${TEXT_SOURCES} ${CMAKE_SOURCE_DIR}/translations/poroneka_ja.ts
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/face-chars.txt
   COMMAND ${Python3_EXECUTABLE} ${WEB}/site.py chars ${CMAKE_BINARY_DIR}/face-chars.txt ${TEXT_SOURCES}
   DEPENDS ${WEB}/site.py ${TEXT_SOURCES} VERBATIM)
-add_custom_command(OUTPUT ${SITE}/fonts/poroneka-gothic.woff
+add_custom_command(OUTPUT ${SITE}/fonts/poroneka-gothic.woff2
   COMMAND ${CMAKE_COMMAND} -E make_directory ${SITE}/fonts
-  COMMAND ${PYFTSUBSET} ${IPA_FONT} --text-file=${CMAKE_BINARY_DIR}/face-chars.txt --flavor=woff
-          --layout-features=* --output-file=${SITE}/fonts/poroneka-gothic.woff
+  COMMAND ${PYFTSUBSET} ${IPA_FONT} --text-file=${CMAKE_BINARY_DIR}/face-chars.txt --flavor=woff2
+          --layout-features=* --output-file=${SITE}/fonts/poroneka-gothic.woff2
   DEPENDS ${CMAKE_BINARY_DIR}/face-chars.txt ${IPA_FONT} VERBATIM)
 # The face's licence goes with it.
 add_custom_command(OUTPUT ${SITE}/fonts/IPA_Font_License.txt
@@ -148,7 +148,7 @@ add_custom_command(OUTPUT ${SITE}/fonts/IPA_Font_License.txt
   DEPENDS /usr/share/doc/fonts-ipafont-gothic/copyright VERBATIM)
 
 add_custom_target(site_files ALL DEPENDS ${STAGED} ${SITE}/messages-ja.js ${ICONS} ${SCREENSHOTS}
-                  ${SITE}/fonts/poroneka-gothic.woff ${SITE}/fonts/IPA_Font_License.txt)
+                  ${SITE}/fonts/poroneka-gothic.woff2 ${SITE}/fonts/IPA_Font_License.txt)
 
 # Last, the service worker: its list of files and its version come from what was staged, so
 # any change to the site makes a new worker, which the next visit takes up (page.js).

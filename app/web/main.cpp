@@ -1,8 +1,8 @@
 // The program's entry in a browser: started while the player reads the warning, it waits for
 // the page's choices, then runs the start-up sequence on the application object, as on the
 // desktop.
+#include <algorithm>
 #include <cstdlib>
-#include <sstream>
 #include <string>
 
 #include "platform/Forms.h"
@@ -18,10 +18,15 @@ int main() {
     // subtitles, and "--seed=N" when its address fixes the random seed (for tests).
     pn_wait_for_choice();
     char* options = pn_options();
-    std::istringstream words(options ? options : "");
+    const std::string given(options ? options : "");
     std::string subtitles;
     std::free(options);
-    for (std::string word; words >> word;) {
+    const char* const blanks = " \t\r\n";
+    for (size_t at = given.find_first_not_of(blanks); at != std::string::npos;
+         at = given.find_first_not_of(blanks, at)) {
+        const size_t stop = std::min(given.find_first_of(blanks, at), given.size());
+        const std::string word = given.substr(at, stop - at);
+        at = stop;
         if (word == "--gentle") GentleMode = true;
         if (word.rfind("--subtitles=", 0) == 0) subtitles = word.substr(12);
         if (word.rfind("--seed=", 0) == 0) SetRandomizeSeed(std::strtoull(word.c_str() + 7, nullptr, 10));

@@ -3,7 +3,7 @@
 #include <cctype>
 #include <cstdint>
 #include <cstdlib>
-#include <sstream>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -33,10 +33,13 @@ namespace PlayerFiles {
 void Place() {
     char* listing = pn_own_list();
     if (!listing) return;
-    std::istringstream lines(listing);
+    const std::string all(listing);
     std::free(listing);
     int index = 0;
-    for (std::string line; std::getline(lines, line); ++index) {
+    for (size_t at = 0; at < all.size(); ++index) {
+        const size_t stop = std::min(all.find('\n', at), all.size());
+        const std::string line = all.substr(at, stop - at);
+        at = stop + 1;
         const size_t tab = line.find('\t');
         if (tab == std::string::npos) continue;
         const std::string place = line.substr(0, tab);

@@ -4,8 +4,8 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 
 #include "platform/Dialogs.h"
@@ -32,12 +32,15 @@ bool inRecordFolder(const std::string& path) {
 
 // For the page's tests: the count as it now stands in the saved file.
 void noteSavedCount(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::string digits;
-    std::getline(in, digits, '\r');
+    std::FILE* in = std::fopen(path.c_str(), "rb");
+    if (!in) return;
+    char digits[32] = {};
+    const size_t got = std::fread(digits, 1, sizeof digits - 1, in);
+    std::fclose(in);
+    digits[got] = '\0';
     char* end = nullptr;
-    const long count = std::strtol(digits.c_str(), &end, 10);
-    if (end && end != digits.c_str()) pn_count(int(count));
+    const long count = std::strtol(digits, &end, 10);
+    if (end && end != digits) pn_count(int(count));
 }
 
 SaveFailure afterSave(const std::string& path) {
