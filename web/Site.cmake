@@ -4,8 +4,9 @@ set(SITE ${CMAKE_BINARY_DIR}/site)
 set(WEB ${CMAKE_SOURCE_DIR}/web)
 
 # C++ exceptions are how the program reports failures; Asyncify lets its boxes wait in a
-# nested loop while the browser goes on.
-add_compile_options(-fexceptions)
+# nested loop while the browser goes on. Bulk memory: a copy of a picture's row is one
+# instruction, not a call out to JavaScript (every browser since 2021 has it).
+add_compile_options(-fexceptions -mbulk-memory)
 function(poroneka_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra)
 endfunction()
@@ -36,6 +37,7 @@ set_target_properties(poroneka PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY 
 # wait for the page, and a memory that grows.
 set(PORONEKA_WEB_LINK_OPTIONS
   -fexceptions
+  -mbulk-memory
   -sASYNCIFY
   -sASYNCIFY_STACK_SIZE=65536
   "-sASYNCIFY_IMPORTS=['pn_sleep','pn_store_record','pn_lock_record','pn_reload_record','pn_own_list','pn_own_head','pn_own_place','pn_wait_for_choice']"

@@ -231,8 +231,14 @@ const pageSide = {
     if (w <= 0 || h <= 0) return;
     // The program's own pixels, without a copy: they are read before it runs again. Every
     // pixel is opaque, and a canvas that says so is a layer the compositor draws alone,
-    // without the page behind it, on every tick.
-    canvas.getContext('2d', {alpha: false}).putImageData(new ImageData(bytes, w, h), x, y);
+    // without the page behind it, on every tick. The context, and the image over the same
+    // pixels, are kept from one tick to the next.
+    if (!canvas.context2d) canvas.context2d = canvas.getContext('2d', {alpha: false});
+    let image = canvas.lastImage;
+    if (!image || image.data.buffer !== bytes.buffer || image.data.byteOffset !== bytes.byteOffset ||
+        image.width !== w || image.height !== h)
+      image = canvas.lastImage = new ImageData(bytes, w, h);
+    canvas.context2d.putImageData(image, x, y);
   },
   formCaption(caption, subtitle) {
     $('caption').textContent = caption;

@@ -11,6 +11,7 @@
 #include "platform/Translations.h"
 #include "platform/web/Page.h"
 #include "platform/web/Storage.h"
+#include "platform/web/WebApplication.h"
 #include "ui/Unit1.h"
 
 int main() {
@@ -38,9 +39,11 @@ int main() {
     if (!subtitles.empty()) Subtitles::Load(subtitles, {WebFiles::LangFolder});
     Application->CreateForm(Form1);
     pn_count(PlayRecord.PlayCount);
-    const int code = Application->Run();
-    pn_ended(PlayRecord.PlayCount, Storage::CountKept() ? 1 : 0);
-    delete Application;
-    Application = nullptr;
-    return code;
+    // The page turns the loop from here on; the play's end comes back to this function.
+    WebApplication::RunInPage([] {
+        pn_ended(PlayRecord.PlayCount, Storage::CountKept() ? 1 : 0);
+        delete Application;
+        Application = nullptr;
+    });
+    return 0;
 }

@@ -12,6 +12,7 @@
 #include "platform/web/Page.h"
 #include "platform/web/PlayerFiles.h"
 #include "platform/web/Storage.h"
+#include "platform/web/WebApplication.h"
 
 TApplication* Application = new TApplication();
 
@@ -20,15 +21,31 @@ void TApplication::Initialize() {
     PlayerFiles::Place();
 }
 
-int TApplication::Run() {
-    if (mainForm_ && !terminated_) mainForm_->Show();
+namespace {
+void showMainForm() {
+    if (Application->MainForm() && !Application->Terminated()) Application->MainForm()->Show();
     // A store the browser refuses (a private window, a full quota) still lets the piece play.
     Storage::ReportProblem();
     PlayerFiles::ReportProblems();
+}
+}  // namespace
+
+int TApplication::Run() {
+    showMainForm();
     Loop::RunUntil([this] { return terminated_; });
     Screen::PresentChanged();
     return 0;
 }
+
+namespace WebApplication {
+void RunInPage(std::function<void()> ended) {
+    showMainForm();
+    Loop::Drive([] { return Application->Terminated(); }, [ended = std::move(ended)] {
+        Screen::PresentChanged();
+        ended();
+    });
+}
+}  // namespace WebApplication
 
 void TApplication::Terminate() { terminated_ = true; }
 

@@ -1,6 +1,7 @@
 // Controls on the page: a <canvas> for a picture control, a <button> for a push button.
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "platform/Backend.h"
@@ -61,9 +62,21 @@ void present(TImage& image) {
     uint32_t* out = rgba.data();
     const BitmapData& pixels = bitmap.Data();
     for (int y = area.Top; y < area.Bottom; ++y) {
-        const uint32_t* row = pixels.Row(y);
-        for (int x = area.Left; x < area.Right; ++x) {
-            const uint32_t c = row[x];  // 0xFFRRGGBB
+        const uint32_t* row = pixels.Row(y) + area.Left;
+        const int n = area.Width();
+        int x = 0;
+        // Two pixels a step: red and blue change places, green stays, alpha is opaque.
+        for (; x + 1 < n; x += 2) {
+            uint64_t c;  // 0xFFRRGGBB twice
+            std::memcpy(&c, row + x, sizeof c);
+            const uint64_t redBlue = c & 0x00FF00FF00FF00FFull;
+            c = 0xFF000000FF000000ull | (c & 0x0000FF000000FF00ull) | (redBlue >> 16 & 0x000000FF000000FFull) |
+                (redBlue << 16 & 0x00FF000000FF0000ull);
+            std::memcpy(out, &c, sizeof c);
+            out += 2;
+        }
+        for (; x < n; ++x) {
+            const uint32_t c = row[x];
             *out++ = 0xFF000000u | (c & 0x0000FF00u) | ((c >> 16) & 0xFFu) | ((c & 0xFFu) << 16);
         }
     }

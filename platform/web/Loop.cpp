@@ -29,7 +29,72 @@ std::deque<PageEvent>& waiting() {
     return list;
 }
 
+// Before each sleep: what changed is presented, and the sleep lasts until the next timer
+// is due (a queued event ends it sooner).
+int beforeSleep() {
+    Screen::PresentChanged();
+    double wait = IdleSleepMs;
+    for (TTimer::Impl* timer : timers()) {
+        const double due = WebTimer::DueAt(timer);
+        if (due >= 0) wait = std::min(wait, due - Loop::NowMs());
+    }
+    return wait > 0 ? int(wait + 0.999) : 0;
+}
+
+// After a sleep: the events the page queued, then the timers that fell due. False once
+// done() holds.
+bool afterSleep(const std::function<bool()>& done, const std::function<bool(const PageEvent&)>& onEvent) {
+    PageEvent event;
+    while (!done() && !onEvent && !waiting().empty()) {
+        event = std::move(waiting().front());
+        waiting().pop_front();
+        dispatch(event);
+    }
+    while (!done() && NextPageEvent(event)) {
+        if (onEvent) {
+            if (!onEvent(event)) waiting().push_back(std::move(event));
+            continue;
+        }
+        dispatch(event);
+    }
+    if (done()) return false;
+    // A copy: a handler may stop or make timers.
+    const std::vector<TTimer::Impl*> list = timers();
+    for (TTimer::Impl* timer : list) {
+        if (std::find(timers().begin(), timers().end(), timer) == timers().end()) continue;
+        const double due = WebTimer::DueAt(timer);
+        if (due >= 0 && due <= Loop::NowMs()) WebTimer::Fire(timer);
+        if (done()) return false;
+    }
+    return true;
+}
+
+// The outermost loop, which the page turns.
+struct Driven {
+    std::function<bool()> done;
+    std::function<void()> ended;
+};
+Driven& driven() {
+    static Driven loop;
+    return loop;
+}
+
+void endDriven() {
+    const std::function<void()> ended = std::move(driven().ended);
+    driven() = Driven{};
+    if (ended) ended();
+}
+
 }  // namespace
+
+// One turn of the outermost loop, from the page: the milliseconds until the next turn is
+// due, or -1 once the loop has ended.
+extern "C" EMSCRIPTEN_KEEPALIVE int pn_turn() {
+    if (!driven().done) return -1;
+    if (afterSleep(driven().done, nullptr) && !driven().done()) return beforeSleep();
+    endDriven();
+    return -1;
+}
 
 namespace Loop {
 
@@ -47,37 +112,19 @@ void RemoveTimer(TTimer::Impl* timer) {
 
 void RunUntil(const std::function<bool()>& done, const std::function<bool(const PageEvent&)>& onEvent) {
     while (!done()) {
-        Screen::PresentChanged();
-        double wait = IdleSleepMs;
-        for (TTimer::Impl* timer : timers()) {
-            const double due = WebTimer::DueAt(timer);
-            if (due >= 0) wait = std::min(wait, due - NowMs());
-        }
-        pn_sleep(wait > 0 ? int(wait + 0.999) : 0);
-
-        PageEvent event;
-        while (!done() && !onEvent && !waiting().empty()) {
-            event = std::move(waiting().front());
-            waiting().pop_front();
-            dispatch(event);
-        }
-        while (!done() && NextPageEvent(event)) {
-            if (onEvent) {
-                if (!onEvent(event)) waiting().push_back(std::move(event));
-                continue;
-            }
-            dispatch(event);
-        }
-        if (done()) return;
-        // A copy: a handler may stop or make timers.
-        const std::vector<TTimer::Impl*> list = timers();
-        for (TTimer::Impl* timer : list) {
-            if (std::find(timers().begin(), timers().end(), timer) == timers().end()) continue;
-            const double due = WebTimer::DueAt(timer);
-            if (due >= 0 && due <= NowMs()) WebTimer::Fire(timer);
-            if (done()) return;
-        }
+        pn_sleep(beforeSleep());
+        if (!afterSleep(done, onEvent)) return;
     }
+}
+
+void Drive(std::function<bool()> done, std::function<void()> ended) {
+    driven().done = std::move(done);
+    driven().ended = std::move(ended);
+    if (driven().done()) {
+        endDriven();
+        return;
+    }
+    pn_drive(beforeSleep());
 }
 
 }  // namespace Loop

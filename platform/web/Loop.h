@@ -16,15 +16,17 @@ namespace Loop {
 // and is dispatched once no box is open (what the player chose is never lost).
 void RunUntil(const std::function<bool()>& done, const std::function<bool(const PageEvent&)>& onEvent = nullptr);
 
+// The outermost loop, turned by the page: returns at once, and the page calls in for each
+// turn, so between ticks no part of the program is on the stack to be put aside and brought
+// back. ended() runs once done() holds. A box opened in a turn runs its own loop, nested.
+void Drive(std::function<bool()> done, std::function<void()> ended);
+
 // Milliseconds of the page's clock, shared by every timer so all fall on one 64 Hz grid.
 double NowMs();
 
 // Timers tell the loop when they are due (or not due at all: a negative time).
 void AddTimer(TTimer::Impl* timer);
 void RemoveTimer(TTimer::Impl* timer);
-
-
-
 }  // namespace Loop
 
 // The screen side: presents every picture control whose bitmap changed since it was last

@@ -1,8 +1,8 @@
 #pragma once
 // The program's side of the page: what the page script (page.js, through the functions of
-// library_poroneka.js) does for the backend. The page never calls into the program: it only
-// queues what happens (presses, a box's answer, the page's tools) and the program's own loop
-// takes it from there.
+// library_poroneka.js) does for the backend. The page queues what happens (presses, a box's
+// answer, the page's tools) and the program's own loop takes it from there; the one call the
+// page makes into the program is pn_turn, a turn of that loop when it falls due.
 #include <cstdint>
 #include <string>
 
@@ -26,6 +26,10 @@ int pn_box_open(int kind, const char* caption, const char* text, const char* but
 void pn_box_close(int box);
 // Sleeps (the page goes on) for up to ms milliseconds, or until the page queues an event.
 void pn_sleep(int ms);
+// Has the page call pn_turn after up to ms milliseconds (sooner when it queues an event), and
+// again after the time each turn returns, until a turn returns -1.
+void pn_drive(int ms);
+int pn_turn();
 int pn_next_event(int* values);  // the event's kind (0: none); values: a, b, text length
 void pn_event_text(char* buffer, int size);
 char* pn_translate(const char* context, const char* text);  // malloc'ed, or null

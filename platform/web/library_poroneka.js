@@ -13,12 +13,35 @@ mergeInto(LibraryManager.library, {
   },
   pn_button_focus: function (handle) { Module.page.buttonFocus(handle); },
   pn_button_focused: function (handle) { return Module.page.buttonFocused(handle) ? 1 : 0; },
+  // The view over the program's pixels is made again only when they moved or the memory grew.
+  $pnPixels: { view: null },
+  pn_image_put__deps: ['$pnPixels'],
   pn_image_put: function (handle, ptr, x, y, w, h, vw, vh) {
-    Module.page.imagePut(handle, new Uint8ClampedArray(HEAPU8.buffer, ptr, w * h * 4), x, y, w, h, vw, vh);
+    var view = pnPixels.view;
+    if (!view || view.buffer !== HEAPU8.buffer || view.byteOffset !== ptr || view.length !== w * h * 4)
+      view = pnPixels.view = new Uint8ClampedArray(HEAPU8.buffer, ptr, w * h * 4);
+    Module.page.imagePut(handle, view, x, y, w, h, vw, vh);
   },
   pn_sleep: function (ms) {
     return Asyncify.handleSleep(function (wakeUp) { Module.page.sleep(ms, wakeUp); });
   },
+  // The outermost loop's turns. A turn that opens a box, or waits for the store, is put
+  // aside while it waits; the next turn is due once it has finished.
+  pn_drive: function (ms) {
+    function turnAfter(wait) {
+      if (wait < 0) return;
+      Module.page.sleep(wait, function () {
+        var next = Module['_pn_turn']();
+        if (!Asyncify.currData) {
+          turnAfter(next);
+          return;
+        }
+        Asyncify.whenDone().then(turnAfter, function (e) { setTimeout(function () { throw e; }); });
+      });
+    }
+    turnAfter(ms);
+  },
+  pn_drive__deps: ['$Asyncify'],
   pn_form_caption: function (c, s) { Module.page.formCaption(UTF8ToString(c), UTF8ToString(s)); },
   pn_form_client: function (w, h) { Module.page.formClient(w, h); },
   pn_form_show: function (visible) { Module.page.formShow(!!visible); },
