@@ -247,7 +247,7 @@ const pageSide = {
   formClient(w, h) {
     $('client').style.width = w + 'px';
     $('client').style.height = h + 'px';
-    fitScale();
+    remeasureAndFit();
   },
   formShow(visible) {
     $('window').hidden = !visible;
@@ -657,8 +657,8 @@ async function readStores() {
   await shipped;
 }
 
-// Once the player has chosen: the shipped files (the shipped record only where the store had
-// none) and the shipped subtitles; the program puts the player's own files over them.
+// The shipped files (the shipped record only where the store had none) and the shipped
+// subtitles; the program puts the player's own files over them once the player has chosen.
 async function prepareFiles() {
   const files = await shipped;
   const stored = entries(RecordFolder).includes('my.dat');
@@ -785,14 +785,28 @@ function programStopped(what) {
 // --- Scale ----------------------------------------------------------------------------------
 
 // The largest whole-number scale at which the window fits the page, at least 1.
-function fitScale() {
+// The window's size at scale 1. Measuring it lays the page out at scale 1, so it is measured
+// again only when the window's client area, the viewport or the fonts change (showing the
+// window, at the start, then costs one layout, not two).
+let windowSize = null;
+function measureWindow() {
   const win = $('window');
-  const root = document.documentElement;
-  root.style.setProperty('--scale', '1');
+  document.documentElement.style.setProperty('--scale', '1');
   const wasHidden = win.hidden;
   win.hidden = false;
-  const w = win.offsetWidth, h = win.offsetHeight;
+  windowSize = {w: win.offsetWidth, h: win.offsetHeight};
   win.hidden = wasHidden;
+  return windowSize;
+}
+
+function remeasureAndFit() {
+  windowSize = null;
+  fitScale();
+}
+
+function fitScale() {
+  const root = document.documentElement;
+  const {w, h} = windowSize || measureWindow();
   // Full screen holds the window alone; otherwise the page keeps its padding and the tools'
   // row below the window.
   // Full screen holds the window alone; otherwise the page keeps its padding and the tools'
@@ -896,9 +910,11 @@ function start(gently) {
   }).then(() => choose());
 }
 
-// What the program waits for in its first call.
-const chosen = Promise.all([ready, choiceMade]).then(() => stores).then(prepareFiles)
+// What the program waits for in its first call: the choice, and the shipped files in place
+// (placed while the player reads the warning).
+const placed = ready.then(() => stores).then(prepareFiles)
   .catch((e) => console.error('The files could not be put in place:', e));  // each missing file is reported
+const chosen = Promise.all([placed, choiceMade]);
 
 function playAgain() {
   // A new start of the program, as a new process would be: the page is loaded again, into a
@@ -985,7 +1001,7 @@ document.addEventListener('fullscreenchange', () => {
   if (!document.fullscreenElement && screen.orientation && screen.orientation.unlock) {
     try { screen.orientation.unlock(); } catch (e) { /* not locked */ }
   }
-  fitScale();
+  remeasureAndFit();
 });
 
 // --- A new version of the site ------------------------------------------------------------
@@ -1103,7 +1119,8 @@ function wire() {
     const where = String(e.error && e.error.stack || '') + ' ' + (e.filename || '');
     if (programRunning && /poroneka\.js|wasm:\/\//.test(where)) programStopped(e.error || e.message);
   });
-  addEventListener('resize', fitScale);
+  addEventListener('resize', remeasureAndFit);
+  if (document.fonts) document.fonts.addEventListener('loadingdone', remeasureAndFit);
 }
 
 let programFailed;

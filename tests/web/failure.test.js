@@ -51,11 +51,17 @@ test('a program that cannot load is said to be so, in the page\'s own words', as
   });
 });
 
-test('a program that stops in the middle of a play leaves a message, not a dead window', async () => {
-  const { context, page } = await h.open(browser, server);
-  await h.play(page);
-  // What the program calls on the page fails: the error goes up through the program.
-  await page.evaluate(() => { window.Module.page.ticked = () => { throw new Error('a test stops it'); }; });
-  assert.match(await failureShown(page), /^The piece stopped because of an error in the program \(.*a test stops it.*\)/);
-  await context.close();
+test('a program that stops in the middle of a play leaves a message, not a dead window', async (t) => {
+  // While the page turns the loop, and while a box's loop runs inside a turn put aside.
+  for (const where of ['playing', 'behind a box']) {
+    await t.test(where, async () => {
+      const { context, page } = await h.open(browser, server);
+      await h.play(page);
+      if (where === 'behind a box') await h.reachQuestion(page);
+      // What the program calls on the page fails: the error goes up through the program.
+      await page.evaluate(() => { window.Module.page.ticked = () => { throw new Error('a test stops it'); }; });
+      assert.match(await failureShown(page), /^The piece stopped because of an error in the program \(.*a test stops it.*\)/);
+      await context.close();
+    });
+  }
 });

@@ -34,6 +34,8 @@ test('the question and its answers', async (t) => {
       await h.expectBoxes(page, [a.line]);
       assert.equal(await h.openBox(page), null, 'no box after the answer line');
       assert.equal(await h.state(page), 'playing');
+      // The loop the boxes held up goes on after them: the screen ticks again.
+      await h.waitTicks(page, 5);
       assert.deepEqual(page.errors, []);
       await context.close();
     });
