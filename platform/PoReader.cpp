@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -21,7 +23,7 @@ std::string errorMessage(const std::string& file, int line, const std::string& r
 }
 
 // The length of the UTF-8 sequence at s[i], or 0 where it is not well formed.
-size_t utf8Sequence(std::string_view s, size_t i) {
+size_t utf8Sequence(std::string_view s, size_t i) noexcept {
     const auto byte = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
     const unsigned char c = byte(i);
     if (c < 0x80) return 1;
@@ -154,13 +156,12 @@ private:
         std::string out;
         size_t i = 1;
         for (;;) {
-            if (i >= s.size()) fail(Tr("Subtitles", "the quoted text has no closing quote"));
-            const char c = s[i++];
-            if (c == '"') break;
-            if (c != '\\') {
-                out += c;
-                continue;
-            }
+            // The plain characters up to the next quote or escape go in at once.
+            const size_t stop = s.find_first_of("\"\\", i);
+            if (stop == std::string_view::npos) fail(Tr("Subtitles", "the quoted text has no closing quote"));
+            out.append(s.substr(i, stop - i));
+            i = stop + 1;
+            if (s[stop] == '"') break;
             if (i >= s.size()) fail(Tr("Subtitles", "the quoted text has no closing quote"));
             const char e = s[i++];
             switch (e) {
@@ -279,10 +280,16 @@ PoCatalogue ReadPoFile(const std::string& path) {
     if (::fstat(file.fd, &info) != 0)
         throw EPoError(path, 0, Fill(Tr("Subtitles", "the file cannot be read (%1)"), {std::strerror(errno)}));
     if (!S_ISREG(info.st_mode)) throw EPoError(path, 0, Tr("Subtitles", "it is not a regular file"));
-    // One byte more than the bound tells a file that is too large, whatever its size claims.
-    std::vector<char> bytes(PoLimits::MaxFileBytes + 1);
+    // One byte more than the bound tells a file that is too large, whatever its size claims;
+    // the room starts at the size it claims and grows up to that bound.
+    const uint64_t claimed = info.st_size > 0 ? uint64_t(info.st_size) : 0;
+    std::vector<char> bytes(size_t(std::min<uint64_t>(claimed, PoLimits::MaxFileBytes)) + 1);
     size_t done = 0;
-    while (done < bytes.size()) {
+    for (;;) {
+        if (done == bytes.size()) {
+            if (bytes.size() > PoLimits::MaxFileBytes) break;
+            bytes.resize(std::min(bytes.size() * 2, size_t(PoLimits::MaxFileBytes) + 1));
+        }
         const ssize_t n = ::read(file.fd, bytes.data() + done, bytes.size() - done);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) throw EPoError(path, 0, Fill(Tr("Subtitles", "the file cannot be read (%1)"), {std::strerror(errno)}));

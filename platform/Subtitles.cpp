@@ -19,12 +19,14 @@ std::map<std::string, std::string>& catalogue() {
 bool on = false;
 
 std::string plain(const std::string& text) {
-    std::string out;
+    std::string out(text.size(), '\0');
+    size_t kept = 0;
     for (char c : text) {
         const auto u = static_cast<unsigned char>(c);
         if ((u < 0x20 && c != '\n') || u == 0x7F) continue;
-        out += c;
+        out[kept++] = c;
     }
+    out.resize(kept);
     const size_t first = out.find_first_not_of('\n');
     if (first == std::string::npos) return std::string();
     return out.substr(first, out.find_last_not_of('\n') - first + 1);

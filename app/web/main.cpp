@@ -11,12 +11,14 @@
 #include "platform/Translations.h"
 #include "platform/web/Page.h"
 #include "platform/web/Storage.h"
+#include "platform/web/WarmUp.h"
 #include "platform/web/WebApplication.h"
 #include "ui/Unit1.h"
 
 int main() {
     // The page gives "--gentle" for "Play gently", "--subtitles=LANG" for the player's choice of
     // subtitles, and "--seed=N" when its address fixes the random seed (for tests).
+    WarmUp();
     pn_wait_for_choice();
     char* options = pn_options();
     const std::string given(options ? options : "");

@@ -28,18 +28,20 @@ mergeInto(LibraryManager.library, {
   // The outermost loop's turns. A turn that opens a box, or waits for the store, is put
   // aside while it waits; the next turn is due once it has finished.
   pn_drive: function (ms) {
-    function turnAfter(wait) {
-      if (wait < 0) return;
-      Module.page.sleep(wait, function () {
-        var next = Module['_pn_turn']();
-        if (!Asyncify.currData) {
-          turnAfter(next);
-          return;
-        }
-        Asyncify.whenDone().then(turnAfter, function (e) { setTimeout(function () { throw e; }); });
-      });
+    function turn() {
+      var next = Module['_pn_turn']();
+      if (!Asyncify.currData) {
+        turnAfter(next);
+        return;
+      }
+      Asyncify.whenDone().then(turnAfter, function (e) { setTimeout(function () { throw e; }); });
     }
-    turnAfter(ms);
+    function turnAfter(wait) {
+      if (wait >= 0) Module.page.sleep(wait, turn);
+    }
+    // A first turn already due comes as soon as the program has returned to the page.
+    if (ms === 0) Promise.resolve().then(turn);
+    else turnAfter(ms);
   },
   pn_drive__deps: ['$Asyncify'],
   pn_form_caption: function (c, s) { Module.page.formCaption(UTF8ToString(c), UTF8ToString(s)); },
