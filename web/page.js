@@ -247,7 +247,9 @@ const pageSide = {
   formClient(w, h) {
     $('client').style.width = w + 'px';
     $('client').style.height = h + 'px';
-    remeasureAndFit();
+    // Measured at the start with the client area's own size: again only if it is another.
+    if (windowSize && (windowSize.clientW !== w || windowSize.clientH !== h)) windowSize = null;
+    fitScale();
   },
   formShow(visible) {
     $('window').hidden = !visible;
@@ -425,7 +427,7 @@ const pageSide = {
   // The player's own files: listed, their heads read, and each put in place with only the
   // byte ranges the program asks for.
   ownList() {
-    return ownEntries().then((list) => {
+    return ownListed().then((list) => {
       ownFiles = list;
       // Every head is asked for next, one file after the other: read them all at once now.
       for (const f of list) f.head = bounded(f.blob.slice(0, OwnHeadBytes).arrayBuffer(), OwnWaitMs);
@@ -558,6 +560,23 @@ async function loadRecord() {
 
 // The own files kept: [{place: 'cg/title.bmp', blob}].
 let ownFiles = [];
+// The own files as listed while the warning shows, for the program's start. A change to
+// them, on this page or in another tab (told through localStorage), lists them again.
+const OwnChangedKey = 'poroneka-own-changed';
+let ownListing = null;
+function ownListed() {
+  if (!ownListing) {
+    ownListing = ownEntries();
+    ownListing.catch(() => { ownListing = null; });
+  }
+  return ownListing;
+}
+function ownChanged() {
+  ownListing = null;
+  try { localStorage.setItem(OwnChangedKey, String(Date.now())); } catch (e) { /* one tab only */ }
+}
+addEventListener('storage', (e) => { if (e.key === OwnChangedKey) ownListing = null; });
+
 async function ownEntries() {
   const list = await transact(OwnFolder, 'readonly', (store) => {
     const keys = store.getAllKeys();
@@ -735,10 +754,14 @@ async function takeOwnFiles(list, fromFolder) {
       // the browser keeps by reference would be lost when the player moves the original.
       const copies = [];
       for (const v of taken) copies.push(await bounded(new Response(v.file.stream()).blob(), OwnWaitMs));
-      await transact(OwnFolder, 'readwrite', (store) => {
-        taken.forEach((v, i) =>
-          store.put({timestamp: new Date(), mode: FileMode, contents: copies[i]}, OwnFolder + '/' + v.place));
-      }, OwnWaitMs);
+      try {
+        await transact(OwnFolder, 'readwrite', (store) => {
+          taken.forEach((v, i) =>
+            store.put({timestamp: new Date(), mode: FileMode, contents: copies[i]}, OwnFolder + '/' + v.place));
+        }, OwnWaitMs);
+      } finally {
+        ownChanged();
+      }
       said.unshift(fill(texts.ownKept, taken.map((v) => v.place).join(', ')));
     } catch (e) {
       said.unshift(fill(texts.ownFailed, String(e && e.message || e)));
@@ -750,7 +773,11 @@ async function takeOwnFiles(list, fromFolder) {
 
 async function useShippedFiles() {
   try {
-    await transact(OwnFolder, 'readwrite', (store) => { store.clear(); }, OwnWaitMs);
+    try {
+      await transact(OwnFolder, 'readwrite', (store) => { store.clear(); }, OwnWaitMs);
+    } finally {
+      ownChanged();
+    }
     status(texts.shippedKept);
     listSubtitles();
   } catch (e) {
@@ -794,7 +821,7 @@ function measureWindow() {
   document.documentElement.style.setProperty('--scale', '1');
   const wasHidden = win.hidden;
   win.hidden = false;
-  windowSize = {w: win.offsetWidth, h: win.offsetHeight};
+  windowSize = {w: win.offsetWidth, h: win.offsetHeight, clientW: $('client').offsetWidth, clientH: $('client').offsetHeight};
   win.hidden = wasHidden;
   return windowSize;
 }
@@ -887,6 +914,9 @@ const ready = new Promise((resolve) => {
     preRun: [() => {
       makeFolders();
       stores = readStores();
+      // The own files are listed now too, so Play does not wait for the store (a failure
+      // here is met again, and reported, when the program asks for the files).
+      ownListed().catch(() => {});
       resolve();
     }],
     onAbort: programStopped,
