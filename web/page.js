@@ -561,11 +561,18 @@ async function loadRecord() {
 // The own files kept: [{place: 'cg/title.bmp', blob}].
 let ownFiles = [];
 // The own files as listed while the warning shows, for the program's start. A change to
-// them, on this page or in another tab (told through localStorage), lists them again.
+// them, on this page or in another tab, leaves a new mark in localStorage, and a listing
+// made before that mark is made again.
 const OwnChangedKey = 'poroneka-own-changed';
 let ownListing = null;
+let ownListingMark = null;
+function ownMark() {
+  try { return localStorage.getItem(OwnChangedKey); } catch (e) { return null; }
+}
 function ownListed() {
-  if (!ownListing) {
+  const mark = ownMark();
+  if (!ownListing || mark !== ownListingMark) {
+    ownListingMark = mark;
     ownListing = ownEntries();
     ownListing.catch(() => { ownListing = null; });
   }
@@ -573,9 +580,8 @@ function ownListed() {
 }
 function ownChanged() {
   ownListing = null;
-  try { localStorage.setItem(OwnChangedKey, String(Date.now())); } catch (e) { /* one tab only */ }
+  try { localStorage.setItem(OwnChangedKey, Date.now() + '-' + Math.random()); } catch (e) { /* this tab only */ }
 }
-addEventListener('storage', (e) => { if (e.key === OwnChangedKey) ownListing = null; });
 
 async function ownEntries() {
   const list = await transact(OwnFolder, 'readonly', (store) => {

@@ -93,6 +93,25 @@ test('own pictures and name table, any case of their names, then back to the shi
   await context.close();
 });
 
+test('own files chosen after the page opened, on its start screen or in another tab, are used by its Play', async (t) => {
+  for (const where of ['this page', 'another tab']) {
+    await t.test(where, async () => {
+      const { context, page } = await h.open(browser, server);
+      await page.waitForFunction(() => window.poroneka.waiting === true);  // the program waits for the choice
+      const other = where === 'this page' ? page : (await h.open(browser, server, { context })).page;
+      const said = await choose(other, [file('TITLE.BMP', h.bitmap(150, 200, [255, 0, 0]))]);
+      assert.doesNotMatch(said, /not|error/i, 'the page took the file');
+      // The other tab's change has reached this page's storage.
+      const mark = await other.evaluate(() => localStorage.getItem('poroneka-own-changed'));
+      await page.waitForFunction((m) => localStorage.getItem('poroneka-own-changed') === m, mark);
+      await h.play(page);
+      assert.equal(await redTitleShown(page), true, 'the own title picture shows');
+      assert.deepEqual(page.errors, []);
+      await context.close();
+    });
+  }
+});
+
 test('an own folder as a Windows copy has it: CG\\ and DAT\\ in capitals, found without regard to case', async () => {
   const fs = require('node:fs');
   const os = require('node:os');
