@@ -34,9 +34,10 @@ std::deque<PageEvent>& waiting() {
 int beforeSleep() {
     Screen::PresentChanged();
     double wait = IdleSleepMs;
+    const double now = Loop::NowMs();
     for (TTimer::Impl* timer : timers()) {
         const double due = WebTimer::DueAt(timer);
-        if (due >= 0) wait = std::min(wait, due - Loop::NowMs());
+        if (due >= 0) wait = std::min(wait, due - now);
     }
     return wait > 0 ? int(wait + 0.999) : 0;
 }
