@@ -350,15 +350,7 @@ protected:
 
     // The window system's close request; gives the closing box once it is framed.
     std::optional<Frame> askToClose(Window client) {
-        XEvent e{};
-        e.xclient.type = ClientMessage;
-        e.xclient.window = client;
-        e.xclient.message_type = XInternAtom(x, "WM_PROTOCOLS", False);
-        e.xclient.format = 32;
-        e.xclient.data.l[0] = long(XInternAtom(x, "WM_DELETE_WINDOW", False));
-        e.xclient.data.l[1] = CurrentTime;
-        XSendEvent(x, client, False, NoEventMask, &e);
-        XFlush(x);
+        RequestCloseIn(x, client);
         return settledFrame(x, "ぽろねか", 20000);
     }
     // The closing box answered with Enter, then a clean exit.

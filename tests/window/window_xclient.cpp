@@ -98,17 +98,19 @@ bool XClient::waitForWindow(int64_t pid, const std::string& title, int timeoutMs
     return false;
 }
 
-void XClient::requestClose(unsigned long window) {
+void RequestCloseIn(Display* display, unsigned long window) {
     XEvent e{};
     e.xclient.type = ClientMessage;
     e.xclient.window = window;
-    e.xclient.message_type = XInternAtom(display_, "WM_PROTOCOLS", False);
+    e.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
     e.xclient.format = 32;
-    e.xclient.data.l[0] = long(XInternAtom(display_, "WM_DELETE_WINDOW", False));
+    e.xclient.data.l[0] = long(XInternAtom(display, "WM_DELETE_WINDOW", False));
     e.xclient.data.l[1] = CurrentTime;
-    XSendEvent(display_, window, False, NoEventMask, &e);
-    XFlush(display_);
+    XSendEvent(display, window, False, NoEventMask, &e);
+    XFlush(display);
 }
+
+void XClient::requestClose(unsigned long window) { RequestCloseIn(display_, window); }
 
 void PressKeyIn(Display* display, unsigned long window, unsigned long keysym) {
     XEvent e{};

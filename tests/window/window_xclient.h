@@ -15,6 +15,8 @@ struct XWindowInfo {
 };
 
 // The same acts on a display of the caller's own.
+// What the close box does: a WM_DELETE_WINDOW message.
+void RequestCloseIn(struct _XDisplay* display, unsigned long window);
 // A key press and release (an X keysym such as XK_F11) sent to the window.
 void PressKeyIn(struct _XDisplay* display, unsigned long window, unsigned long keysym);
 // A left click at (x, y) in the window, as the pointer's button press and release.
