@@ -6,29 +6,14 @@
 // first picture. Run by bench/measure-own-files.sh, which sets the paths.
 'use strict';
 const fs = require('node:fs');
-const http = require('node:http');
 const os = require('node:os');
 const path = require('node:path');
 const { chromium } = require('playwright-core');
+const h = require('../tests/web/support/harness');
 
 const site = process.env.PORONEKA_SITE;
 const runs = Number(process.env.RUNS || 3);
 const MiB = 1024 * 1024;
-
-function serve(root) {
-  const types = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
-    '.css': 'text/css', '.webmanifest': 'application/manifest+json', '.png': 'image/png', '.woff2': 'font/woff2' };
-  const server = http.createServer((req, res) => {
-    let file = path.join(root, decodeURIComponent(new URL(req.url, 'http://x').pathname));
-    if (fs.existsSync(file) && fs.statSync(file).isDirectory()) file = path.join(file, 'index.html');
-    fs.readFile(file, (err, body) => {
-      if (err) { res.writeHead(404).end(); return; }
-      res.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream' }).end(body);
-    });
-  });
-  return new Promise((r) => server.listen(0, '127.0.0.1', () => r({
-    url: `http://127.0.0.1:${server.address().port}/`, close: () => new Promise((c) => server.close(c)) })));
-}
 
 // Twelve sparse files of 60 MiB under VELM3/CG and VELM3/DAT.
 function ownFolder() {
@@ -36,17 +21,9 @@ function ownFolder() {
   const root = path.join(top, 'VELM3');
   fs.mkdirSync(path.join(root, 'CG'), { recursive: true });
   fs.mkdirSync(path.join(root, 'DAT'), { recursive: true });
-  const width = 4000, height = 5242, row = Math.ceil((width * 3) / 4) * 4, size = 54 + row * height;
-  const head = Buffer.alloc(54);
-  head.write('BM', 0, 'latin1');
-  head.writeUInt32LE(size, 2);
-  head.writeUInt32LE(54, 10);
-  head.writeUInt32LE(40, 14);
-  head.writeInt32LE(width, 18);
-  head.writeInt32LE(height, 22);
-  head.writeUInt16LE(1, 26);
-  head.writeUInt16LE(24, 28);
-  head.writeUInt32LE(row * height, 34);
+  const height = 5242;
+  const { head, row } = h.bitmapHeader(4000, height);
+  const size = 54 + row * height;
   for (const n of ['title', 'a1', 'a2', 'a3', 'a4', 'a5', 'b1', 'b2', 'b3', 'b4', 'b5']) {
     const file = path.join(root, 'CG', n + '.bmp');
     fs.writeFileSync(file, head);
@@ -83,7 +60,7 @@ function treeRss(pid) {
 
 const launchOptions = {
   executablePath: process.env.PORONEKA_CHROMIUM || '/usr/bin/chromium',
-  args: ['--disable-gpu', '--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run'],
+  args: h.chromiumArgs,
   viewport: { width: 1280, height: 720 },
 };
 
@@ -147,7 +124,7 @@ async function run(server, profileDir) {
 const median = (xs) => { const s = [...xs].sort((a, b) => a - b); return s[Math.floor(s.length / 2)]; };
 
 (async () => {
-  const server = await serve(site);
+  const server = await h.serve(site);
   const own = ownFolder();
   const results = { shipped: [], own: [] };
   const profiles = [];

@@ -11,7 +11,7 @@ const fs = require('node:fs');
 const http = require('node:http');
 const path = require('node:path');
 const zlib = require('node:zlib');
-const { chromium } = require('playwright-core');
+const h = require('../tests/web/support/harness');
 
 const site = process.env.PORONEKA_SITE;
 const yardstickDir = process.env.PORONEKA_YARDSTICK;
@@ -45,11 +45,6 @@ async function serve(roots) {
   return { url: `http://127.0.0.1:${server.address().port}/`, sent, close: () => new Promise((r) => server.close(r)) };
 }
 
-const launch = () => chromium.launch({
-  executablePath: process.env.PORONEKA_CHROMIUM || '/usr/bin/chromium',
-  args: ['--disable-gpu', '--disable-background-networking', '--disable-component-update', '--disable-sync',
-    '--no-first-run'],
-});
 
 // The CPU seconds of every process of the browser so far, by process id, with its kind.
 async function processCpu(cdp) {
@@ -74,7 +69,7 @@ function cpuUse(before, after, elapsed) {
 // its warning (the piece has started its program and waits for the choice), and measures.
 // `hook` names the page's object that counts ticks (poroneka or yardstick).
 async function measure(url, hook) {
-  const browser = await launch();
+  const browser = await h.launch();
   try {
     const cdp = await browser.newBrowserCDPSession();
     const context = await browser.newContext({ viewport: { width: viewWidth, height: viewHeight } });
@@ -116,7 +111,7 @@ async function measure(url, hook) {
 
 // A page's layers and a second of its trace, while it ticks.
 async function inspect(url, hook) {
-  const browser = await launch();
+  const browser = await h.launch();
   try {
     const context = await browser.newContext({ viewport: { width: viewWidth, height: viewHeight } });
     const page = await context.newPage();
@@ -164,7 +159,7 @@ async function inspect(url, hook) {
 // what it needs.
 async function firstVisit() {
   const server = await serve({ '/': site });
-  const browser = await launch();
+  const browser = await h.launch();
   try {
     const page = await (await browser.newContext()).newPage();
     await page.goto(server.url);

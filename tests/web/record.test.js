@@ -14,6 +14,13 @@ async function visitAgain(page) {
   await page.waitForFunction(() => window.poroneka?.state === 'start');
 }
 
+// The next visit with a storage fault of a test's own switched on or off (a localStorage flag
+// its init script reads).
+async function visitWithFault(page, flag, on) {
+  await page.evaluate(([f, o]) => (o ? localStorage.setItem(f, '1') : localStorage.removeItem(f)), [flag, on]);
+  await visitAgain(page);
+}
+
 test('the count is kept across reloads; a play broken off by a reload is not counted', async () => {
   const { context, page } = await h.open(browser, server);
   await h.play(page);
@@ -122,9 +129,7 @@ test('a save the browser takes and then throws away at its commit is reported, a
   await h.play(page);
   assert.equal(await h.closeWindow(page), 1);
 
-  await page.evaluate(() => localStorage.setItem('test-abort', '1'));
-  await page.reload();
-  await page.waitForFunction(() => window.poroneka?.state === 'start');
+  await visitWithFault(page, 'test-abort', true);
   // The player's own files under the same failure: said on the status line.
   await page.setInputFiles('#own-files-input', { name: 'title.bmp', mimeType: 'image/bmp', buffer: h.bitmap(150, 200, [255, 0, 0]) });
   await page.waitForFunction(() => document.getElementById('tools-status').textContent.trim() !== '');
@@ -140,9 +145,7 @@ test('a save the browser takes and then throws away at its commit is reported, a
   assert.match(await page.textContent('#ended'), /could not be kept/);
 
   // The count of the last save that was kept is the one found next.
-  await page.evaluate(() => localStorage.removeItem('test-abort'));
-  await page.reload();
-  await page.waitForFunction(() => window.poroneka?.state === 'start');
+  await visitWithFault(page, 'test-abort', false);
   await h.play(page);
   assert.equal(await page.evaluate(() => window.poroneka.count), 1);
   assert.deepEqual(page.errors, []);
@@ -188,9 +191,7 @@ test('with the browser\'s storage full, the failed save is reported and the coun
   await h.closeWindow(page);
   assert.equal(await h.endedCount(page), 1);
 
-  await page.evaluate(() => localStorage.setItem('test-full', '1'));
-  await page.reload();
-  await page.waitForFunction(() => window.poroneka?.state === 'start');
+  await visitWithFault(page, 'test-full', true);
   await h.play(page);
   await page.click('#close');
   const closing = await h.waitBox(page);
@@ -202,9 +203,7 @@ test('with the browser\'s storage full, the failed save is reported and the coun
   await page.waitForSelector('#ended', { state: 'visible' });
 
   // Nothing half-written: the next start finds the count of the last save that was made.
-  await page.evaluate(() => localStorage.removeItem('test-full'));
-  await page.reload();
-  await page.waitForFunction(() => window.poroneka?.state === 'start');
+  await visitWithFault(page, 'test-full', false);
   await h.play(page);
   assert.equal(await page.evaluate(() => window.poroneka.count), 1);
   assert.deepEqual(page.errors, []);

@@ -53,15 +53,13 @@ async function serve(root = site) {
 
 // Headless Chromium from Debian. Playwright adds --no-sandbox itself when run as root.
 // `fontconfig` names a fontconfig file the browser sees instead of the system's.
+// No GPU, and none of the browser's own traffic, which this machine's closed network refuses.
+const chromiumArgs = ['--disable-gpu', '--disable-background-networking', '--disable-component-update',
+  '--disable-sync', '--no-first-run'];
 async function launch({ fontconfig } = {}) {
   const env = { ...process.env };
   if (fontconfig) env.FONTCONFIG_FILE = fontconfig;
-  return chromium.launch({
-    executablePath: chromiumPath,
-    args: ['--disable-gpu', '--disable-background-networking', '--disable-component-update',
-      '--disable-sync', '--no-first-run'],
-    env,
-  });
+  return chromium.launch({ executablePath: chromiumPath, args: chromiumArgs, env });
 }
 
 const choiceKept = new WeakSet();
@@ -295,19 +293,28 @@ async function closeWindow(page, closingLine = '不思議不思議') {
   return endedCount(page);
 }
 
+// The 54-byte headers of a 24-bit Windows bitmap of `width` x `height`, and the length of a
+// row of its pixels (padded to four bytes).
+function bitmapHeader(width, height) {
+  const row = Math.ceil((width * 3) / 4) * 4;
+  const head = Buffer.alloc(54);
+  head.write('BM', 0, 'latin1');
+  head.writeUInt32LE(54 + row * height, 2);
+  head.writeUInt32LE(54, 10);
+  head.writeUInt32LE(40, 14);
+  head.writeInt32LE(width, 18);
+  head.writeInt32LE(height, 22);
+  head.writeUInt16LE(1, 26);
+  head.writeUInt16LE(24, 28);
+  head.writeUInt32LE(row * height, 34);
+  return { head, row };
+}
+
 // A 24-bit Windows bitmap of `width` x `height`, one colour [r, g, b].
 function bitmap(width, height, [r, g, b]) {
-  const row = Math.ceil((width * 3) / 4) * 4;
+  const { head, row } = bitmapHeader(width, height);
   const buf = Buffer.alloc(54 + row * height);
-  buf.write('BM', 0, 'latin1');
-  buf.writeUInt32LE(buf.length, 2);
-  buf.writeUInt32LE(54, 10);
-  buf.writeUInt32LE(40, 14);
-  buf.writeInt32LE(width, 18);
-  buf.writeInt32LE(height, 22);
-  buf.writeUInt16LE(1, 26);
-  buf.writeUInt16LE(24, 28);
-  buf.writeUInt32LE(row * height, 34);
+  head.copy(buf);
   for (let y = 0; y < height; y++) {
     for (let x = 0; x < width; x++) buf.set([b, g, r], 54 + y * row + x * 3);
   }
@@ -365,6 +372,6 @@ async function accessible(page, selector) {
 
 module.exports = {
   serve, launch, open, state, ticks, waitTicks, play, openBox, waitBox, answerBox, expectBoxes,
-  press, pressKey, reachQuestion, openTools, importCount, accessibilityFaults, accessible, workerReady, siteBytes, watchFrames, frames, pixels, decodedAsset, endedCount, closeWindow, bitmap,
+  press, pressKey, reachQuestion, openTools, importCount, accessibilityFaults, accessible, workerReady, siteBytes, watchFrames, frames, pixels, decodedAsset, endedCount, closeWindow, bitmap, bitmapHeader, chromiumArgs,
   site, assets,
 };
