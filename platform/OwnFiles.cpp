@@ -1,6 +1,9 @@
 #include "platform/OwnFiles.h"
 
+#include <algorithm>
 #include <map>
+
+#include "platform/LanguageCode.h"
 
 namespace {
 
@@ -12,20 +15,6 @@ std::string lower(std::string s) {
     for (char& c : s)
         if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
     return s;
-}
-
-bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-// A language tag as gettext names its catalogues: "en", "pt_BR", "zh_Hant", "sr@latin".
-bool isLanguage(const std::string& code) {
-    if (code.size() < 2 || code.size() > 35) return false;
-    size_t i = 0;
-    while (i < code.size() && isLetter(code[i])) ++i;
-    if (i < 2 || i > 3) return false;
-    for (; i < code.size(); ++i)
-        if (!isLetter(code[i]) && !isDigit(code[i]) && code[i] != '_' && code[i] != '-' && code[i] != '@') return false;
-    return true;
 }
 
 // The place of a file named `name` in the piece's folder `folder` (lower case), or "".
@@ -41,8 +30,11 @@ std::string placeOf(const std::string& folder, const std::string& name) {
     if (folder == "dat") return n == "name.dat" ? "dat/name.dat" : std::string{};
     if (folder == "lang") {
         if (n.size() < 4 || n.compare(n.size() - 3, 3, ".po") != 0) return {};
-        const std::string code = name.substr(0, name.size() - 3);
-        return isLanguage(code) ? "lang/" + code + ".po" : std::string{};
+        // The language itself in any case ("EN.po" is en), what follows it as written ("pt_BR").
+        std::string code = name.substr(0, name.size() - 3);
+        const size_t language = std::min(code.find_first_of("_@"), code.size());
+        code = lower(code.substr(0, language)) + code.substr(language);
+        return ValidLanguageCode(code) ? "lang/" + code + ".po" : std::string{};
     }
     return {};
 }

@@ -7,6 +7,7 @@
 #include <exception>
 
 #include "platform/Dialogs.h"
+#include "platform/LanguageCode.h"
 #include "platform/PoReader.h"
 #include "platform/RecordPlace.h"
 
@@ -62,21 +63,7 @@ void Off() {
     on = false;
 }
 
-bool ValidLanguage(const std::string& code) {
-    // ll, lll, then _CC or a script/region part, then @modifier: letters and digits only.
-    size_t i = 0;
-    while (i < code.size() && code[i] >= 'a' && code[i] <= 'z') ++i;
-    if (i < 2 || i > 3) return false;
-    auto alnum = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); };
-    for (char sep : {'_', '@'}) {
-        if (i < code.size() && code[i] == sep) {
-            size_t n = 0;
-            for (++i; i < code.size() && alnum(code[i]); ++i) ++n;
-            if (n < 2 || n > 8) return false;
-        }
-    }
-    return i == code.size();
-}
+bool ValidLanguage(const std::string& code) { return ValidLanguageCode(code); }
 
 std::vector<std::string> Folders(const std::string& programFolder) {
     std::string program = programFolder;

@@ -30,6 +30,12 @@ const JudgeCase judgeCases[] = {
     {"VELM3/DAT/NAME.DAT", true, OwnVerdict::Taken, "dat/name.dat"},
     {"VELM3/Lang/pt_BR.po", true, OwnVerdict::Taken, "lang/pt_BR.po"},
     {"VELM3/lang/en.PO", true, OwnVerdict::Taken, "lang/en.po"},
+    // A language the subtitles can use, its own letters in any case; nothing they cannot.
+    {"VELM3/lang/EN.po", true, OwnVerdict::Taken, "lang/en.po"},
+    {"VELM3/lang/sr@latin.po", true, OwnVerdict::Taken, "lang/sr@latin.po"},
+    {"VELM3/lang/en-GB.po", true, OwnVerdict::Ignored, ""},
+    {"VELM3/lang/english.po", true, OwnVerdict::Ignored, ""},
+    {"VELM3/lang/pt_B.po", true, OwnVerdict::Ignored, ""},
     // The folder chosen is cg/ itself.
     {"CG/A2.bmp", true, OwnVerdict::Taken, "cg/a2.bmp"},
     {"pictures/a2.bmp", true, OwnVerdict::Ignored, ""},
