@@ -80,6 +80,28 @@ QScreen* boxScreen() {
     return QGuiApplication::primaryScreen();
 }
 
+// A label of plain text that takes no clicks and no selection.
+QLabel* plainLabel(QWidget* parent, const QString& name, const QString& text) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
+    label->setTextInteractionFlags(Qt::NoTextInteraction);
+    return label;
+}
+
+// As wide as its longest line in its font, wrapped at `limit` where that is wider.
+void wrapAt(QLabel* label, int limit) {
+    const QFontMetrics metrics(label->font());
+    int natural = 0;
+    for (const QString& line : label->text().split(QLatin1Char('\n')))
+        natural = std::max(natural, metrics.horizontalAdvance(line) + 2);
+    if (natural > limit) {
+        label->setWordWrap(true);
+        label->setFixedWidth(limit);
+    }
+}
+
 // Boxes are drawn at the main window's scale (its chosen one before it shows).
 int boxScale() {
     if (Application && Application->MainForm()) return Application->MainForm()->Impl()->scale();
@@ -112,11 +134,7 @@ public:
         const int captionMinimum = captionWidth(dialog, title);
         // Its texts, spacing and buttons at the window's scale.
         const int k = boxScale();
-        if (k > 1) {
-            if (font.pixelSize() > 0) font.setPixelSize(font.pixelSize() * k);
-            else font.setPointSizeF(font.pointSizeF() * k);
-            dialog.setFont(font);
-        }
+        if (k > 1) dialog.setFont(ScaledFont(font, k, 1));
 
         auto* grid = new QGridLayout(&dialog);
         grid->setSizeConstraint(QLayout::SetFixedSize);
@@ -142,46 +160,21 @@ public:
 
         QScreen* screen = boxScreen();
         const QString text = QString::fromStdString(box.Text);
-        auto* label = new QLabel(&dialog);
-        label->setObjectName(QStringLiteral("text"));
-        label->setTextFormat(Qt::PlainText);
-        label->setText(text);
-        label->setTextInteractionFlags(Qt::NoTextInteraction);
-        // As wide as its longest line, wrapped at half the screen's width.
+        QLabel* label = plainLabel(&dialog, QStringLiteral("text"), text);
+        // Wrapped at half the screen's width.
         const int limit = screen ? screen->geometry().width() / 2 : 640;
-        const QFontMetrics metrics(label->font());
-        int natural = 0;
-        for (const QString& line : text.split(QLatin1Char('\n')))
-            natural = std::max(natural, metrics.horizontalAdvance(line) + 2);
-        if (natural > limit) {
-            label->setWordWrap(true);
-            label->setFixedWidth(limit);
-        }
+        wrapAt(label, limit);
 
         // The subtitle, on its own lines beneath the text, smaller and in a softer colour; a
         // screen reader reads the text's label as the original, then the translation.
         if (!box.TextSubtitle.empty()) {
             const QString subtitle = QString::fromStdString(box.TextSubtitle);
-            auto* second = new QLabel(&dialog);
-            second->setObjectName(QStringLiteral("subtitle"));
-            second->setTextFormat(Qt::PlainText);
-            second->setText(subtitle);
-            second->setTextInteractionFlags(Qt::NoTextInteraction);
-            QFont small = label->font();
-            if (small.pixelSize() > 0) small.setPixelSize(std::max(8, small.pixelSize() * 9 / 10));
-            else small.setPointSizeF(small.pointSizeF() * 0.9);
-            second->setFont(small);
+            QLabel* second = plainLabel(&dialog, QStringLiteral("subtitle"), subtitle);
+            second->setFont(ScaledFont(label->font(), 9, 10, 8, 0.0));
             QPalette palette = second->palette();
             palette.setColor(QPalette::WindowText, SubtitleColor(palette, QPalette::WindowText, QPalette::Window));
             second->setPalette(palette);
-            const QFontMetrics smallMetrics(small);
-            int secondNatural = 0;
-            for (const QString& line : subtitle.split(QLatin1Char('\n')))
-                secondNatural = std::max(secondNatural, smallMetrics.horizontalAdvance(line) + 2);
-            if (secondNatural > limit) {
-                second->setWordWrap(true);
-                second->setFixedWidth(limit);
-            }
+            wrapAt(second, limit);
             label->setAccessibleName(text + QLatin1Char('\n') + subtitle);
             // The text and its subtitle read as one block.
             auto* texts = new QVBoxLayout;

@@ -10,6 +10,12 @@ namespace {
 constexpr int Gap = 1;
 }  // namespace
 
+QFont ScaledFont(QFont font, int numerator, int denominator, int leastPixels, double leastPoints) {
+    if (font.pixelSize() > 0) font.setPixelSize(std::max(leastPixels, font.pixelSize() * numerator / denominator));
+    else font.setPointSizeF(std::max(leastPoints, font.pointSizeF() * numerator / denominator));
+    return font;
+}
+
 QColor SubtitleColor(const QPalette& palette, QPalette::ColorRole text, QPalette::ColorRole background) {
     const QColor a = palette.color(text), b = palette.color(background);
     return QColor((a.red() * 3 + b.red() * 2) / 5, (a.green() * 3 + b.green() * 2) / 5, (a.blue() * 3 + b.blue() * 2) / 5);
@@ -31,12 +37,7 @@ void SubtitledButton::setSubtitle(const QString& subtitle) {
     update();
 }
 
-QFont SubtitledButton::subtitleFont() const {
-    QFont small = font();
-    if (small.pixelSize() > 0) small.setPixelSize(std::max(8, small.pixelSize() * 3 / 4));
-    else small.setPointSizeF(std::max(6.0, small.pointSizeF() * 0.75));
-    return small;
-}
+QFont SubtitledButton::subtitleFont() const { return ScaledFont(font(), 3, 4, 8, 6.0); }
 
 QSize SubtitledButton::sizeHint() const {
     QSize size = QPushButton::sizeHint();

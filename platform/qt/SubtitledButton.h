@@ -21,6 +21,9 @@ private:
     QString subtitle_;
 };
 
+// The font `numerator / denominator` times as large, in pixels or points as it is given, and
+// never smaller than `leastPixels` (`leastPoints`).
+QFont ScaledFont(QFont font, int numerator, int denominator, int leastPixels = 1, double leastPoints = 1);
 // The colour of a second line: the text's, half way to the background.
 QColor SubtitleColor(const QPalette& palette, QPalette::ColorRole text, QPalette::ColorRole background);
 // What a window title shows for a caption and its subtitle ("" for none), taken as plain text.
