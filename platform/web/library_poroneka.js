@@ -65,39 +65,33 @@ mergeInto(LibraryManager.library, {
     return e.kind;
   },
   pn_event_text: function (buf, size) { stringToUTF8(Module.page.lastEventText, buf, size); },
-  pn_translate: function (context, text) {
-    var t = Module.page.translate(UTF8ToString(context), UTF8ToString(text));
-    if (t === null || t === undefined) return 0;
+  // A text for the program, in memory it frees: a malloc'ed UTF-8 copy.
+  $pnText: function (t) {
     var n = lengthBytesUTF8(t) + 1;
     var p = _malloc(n);
     stringToUTF8(t, p, n);
     return p;
   },
-  pn_translate__deps: ['malloc'],
+  $pnText__deps: ['malloc'],
+  pn_translate: function (context, text) {
+    var t = Module.page.translate(UTF8ToString(context), UTF8ToString(text));
+    return t === null || t === undefined ? 0 : pnText(t);
+  },
+  pn_translate__deps: ['$pnText'],
   pn_wait_for_choice: function () {
     return Asyncify.handleSleep(function (wakeUp) { Module.page.waitForChoice(function () { wakeUp(); }); });
   },
-  pn_options: function () {
-    var t = Module.page.options();
-    var n = lengthBytesUTF8(t) + 1;
-    var p = _malloc(n);
-    stringToUTF8(t, p, n);
-    return p;
-  },
-  pn_options__deps: ['malloc'],
+  pn_options: function () { return pnText(Module.page.options()); },
+  pn_options__deps: ['$pnText'],
   pn_japanese: function () { return Module.page.japanese ? 1 : 0; },
   pn_ticked: function () { Module.page.ticked(); },
   pn_count: function (n) { Module.page.noteCount(n); },
   pn_ended: function (n, kept) { Module.page.ended(n, !!kept); },
   pn_storage_problem: function () {
     var t = Module.page.storageProblem;
-    if (!t) return 0;
-    var n = lengthBytesUTF8(t) + 1;
-    var p = _malloc(n);
-    stringToUTF8(t, p, n);
-    return p;
+    return t ? pnText(t) : 0;
   },
-  pn_storage_problem__deps: ['malloc'],
+  pn_storage_problem__deps: ['$pnText'],
   pn_download: function (path, name) { Module.page.download(UTF8ToString(path), UTF8ToString(name)); },
   pn_store_record: function () {
     return Asyncify.handleSleep(function (wakeUp) {
@@ -117,16 +111,10 @@ mergeInto(LibraryManager.library, {
   },
   pn_own_list: function () {
     return Asyncify.handleSleep(function (wakeUp) {
-      Module.page.ownList().then(function (t) {
-        if (!t) { wakeUp(0); return; }
-        var n = lengthBytesUTF8(t) + 1;
-        var p = _malloc(n);
-        stringToUTF8(t, p, n);
-        wakeUp(p);
-      });
+      Module.page.ownList().then(function (t) { wakeUp(t ? pnText(t) : 0); });
     });
   },
-  pn_own_list__deps: ['malloc'],
+  pn_own_list__deps: ['$pnText'],
   pn_own_head: function (index, buffer, size) {
     return Asyncify.handleSleep(function (wakeUp) {
       Module.page.ownHead(index, size).then(function (bytes) {
