@@ -21,25 +21,13 @@ void TApplication::Initialize() {
     PlayerFiles::Place();
 }
 
-namespace {
-void showMainForm() {
+// The browser's program does not wait in Run: the page turns its loop (WebApplication.h).
+namespace WebApplication {
+void RunInPage(std::function<void()> ended) {
     if (Application->MainForm() && !Application->Terminated()) Application->MainForm()->Show();
     // A store the browser refuses (a private window, a full quota) still lets the piece play.
     Storage::ReportProblem();
     PlayerFiles::ReportProblems();
-}
-}  // namespace
-
-int TApplication::Run() {
-    showMainForm();
-    Loop::RunUntil([this] { return terminated_; });
-    Screen::PresentChanged();
-    return 0;
-}
-
-namespace WebApplication {
-void RunInPage(std::function<void()> ended) {
-    showMainForm();
     Loop::Drive([] { return Application->Terminated(); }, [ended = std::move(ended)] {
         Screen::PresentChanged();
         ended();

@@ -44,7 +44,6 @@ void Place() {
         if (tab == std::string::npos) continue;
         const std::string place = line.substr(0, tab);
         const uint64_t size = std::strtoull(line.c_str() + tab + 1, nullptr, 10);
-        // The store holds what the page took by the same rule; a name it did not take is left alone.
         // The store holds what the page took by the same rule (an older page kept the names
         // as chosen, in any case); a name it would not take now is left alone.
         const OwnFileVerdict verdict = JudgeOwnFiles({{place.substr(place.find('/') + 1), size}}, false).front();

@@ -3,7 +3,8 @@
 #include <functional>
 
 namespace WebApplication {
-// Shows the main form, as Run does, and hands the loop to the page (the program returns at
-// once); ended() runs after the application has terminated and the last picture is shown.
+// In place of TApplication::Run, which the browser build has not: shows the main form, as Run
+// does on the desktop, and hands the loop to the page (the program returns at once); ended()
+// runs after the application has terminated and the last picture is shown.
 void RunInPage(std::function<void()> ended);
 }  // namespace WebApplication
