@@ -27,9 +27,8 @@ const ShippedFiles = ['title', 'a1', 'a2', 'a3', 'a4', 'a5', 'b1', 'b2', 'b3', '
 
 // Fetched while the player reads the warning; the service worker has them offline.
 const shipped = (async () => {
-  const names = ShippedFiles;
   const files = {};
-  await Promise.all(names.map(async (name) => {
+  await Promise.all(ShippedFiles.map(async (name) => {
     try {
       const response = await fetch(name);
       if (response.ok) files[name] = new Uint8Array(await response.arrayBuffer());
@@ -80,7 +79,7 @@ let nextSubtitle = 1;
 function subtitleSpan(subtitle, hidden) {
   const s = document.createElement('span');
   s.className = 'subtitle';
-  s.lang = subtitleLanguage.replace('_', '-').replace(/@.*/, '');
+  s.lang = languageTag(subtitleLanguage);
   s.textContent = subtitle;
   if (hidden) {
     s.id = 'subtitle-' + nextSubtitle++;
@@ -817,7 +816,6 @@ function programStopped(what) {
 
 // --- Scale ----------------------------------------------------------------------------------
 
-// The largest whole-number scale at which the window fits the page, at least 1.
 // The window's size at scale 1. Measuring it lays the page out at scale 1, so it is measured
 // again only when the window's client area, the viewport or the fonts change (showing the
 // window, at the start, then costs one layout, not two).
@@ -837,11 +835,10 @@ function remeasureAndFit() {
   fitScale();
 }
 
+// The largest whole-number scale at which the window fits the page, at least 1.
 function fitScale() {
   const root = document.documentElement;
   const {w, h} = windowSize || measureWindow();
-  // Full screen holds the window alone; otherwise the page keeps its padding and the tools'
-  // row below the window.
   // Full screen holds the window alone; otherwise the page keeps its padding and the tools'
   // room, below the window or, on a phone on its side, beside it.
   const full = document.fullscreenElement === $('page');
@@ -862,9 +859,12 @@ function fitScale() {
 const LanguageCode = /^[a-z]{2,3}(_[A-Za-z0-9]{2,8})?(@[A-Za-z0-9]{2,8})?$/;
 const SubtitlesKey = 'poroneka-subtitles';
 
+// The web's tag for a translation's language code: "pt_BR" is pt-BR, "sr@latin" is sr.
+function languageTag(code) { return code.replace('_', '-').replace(/@.*/, ''); }
+
 // A language named in itself ("English", "français"), or its code where the browser cannot.
 function languageName(code) {
-  const tag = code.replace('_', '-').replace(/@.*/, '');
+  const tag = languageTag(code);
   try {
     const name = new Intl.DisplayNames([tag], {type: 'language'}).of(tag);
     if (name && name !== tag) return name.charAt(0).toLocaleUpperCase(tag) + name.slice(1);
@@ -873,13 +873,14 @@ function languageName(code) {
 }
 
 // The choice offers None and every language there is: shipped, and the player's own once
-// the store is read. It starts at the player's last choice, else at the browser's first
+// the store is read (that listing is the one the program's start takes, so Play does not
+// wait for the store; a failure here is met again, and reported, when the program asks). It starts at the player's last choice, else at the browser's first
 // language where there is a translation for it, else at None.
 const subtitlesListed = listSubtitles();
 async function listSubtitles() {
   const codes = new Set(Object.keys(await shippedSubtitles));
   try {
-    for (const {place} of await ownEntries())
+    for (const {place} of await ownListed())
       if (/^lang\/.*\.po$/i.test(place)) codes.add(place.slice(5, -3));
   } catch (e) { /* no storage: the shipped languages only */ }
   const languages = Array.from(codes).filter((c) => LanguageCode.test(c)).sort();
@@ -888,7 +889,7 @@ async function listSubtitles() {
   select.replaceChildren(new Option(texts.subtitlesNone, ''));
   for (const code of languages) {
     const o = new Option(languageName(code), code);
-    o.lang = code.replace('_', '-').replace(/@.*/, '');
+    o.lang = languageTag(code);
     select.add(o);
   }
   let wanted = null;
@@ -920,9 +921,6 @@ const ready = new Promise((resolve) => {
     preRun: [() => {
       makeFolders();
       stores = readStores();
-      // The own files are listed now too, so Play does not wait for the store (a failure
-      // here is met again, and reported, when the program asks for the files).
-      ownListed().catch(() => {});
       resolve();
     }],
     onAbort: programStopped,
