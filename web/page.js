@@ -990,6 +990,9 @@ let loadingObserver = null;
 function showLoading() {
   if (programReady && filesReady) return;
   loadingShown = true;
+  // Named only while it has something to say: a player's screen reader finds no "loading"
+  // region once the window is there.
+  $('loading').setAttribute('aria-label', texts.loadingNow);
   $('loading').classList.add('active');
   $('window').setAttribute('aria-busy', 'true');
   updateLoading();
@@ -1006,6 +1009,7 @@ function loadingDone() {
   loadingShown = false;
   if (loadingObserver) loadingObserver.disconnect();
   $('loading').classList.remove('active');
+  $('loading').removeAttribute('aria-label');
   $('loading-text').textContent = '';
   $('loading-progress').hidden = true;
 }
@@ -1113,7 +1117,6 @@ function setTexts() {
   $('shipped-files').textContent = texts.shippedFiles;
   $('fullscreen').textContent = texts.fullscreen;
   $('more-tools-summary').textContent = texts.moreTools;
-  $('loading').setAttribute('aria-label', texts.loadingNow);
   delete document.documentElement.dataset.texts;
 }
 

@@ -44,6 +44,7 @@ test('a slow first visit: after Play the page shows the loading and its progress
     return {
       visible: region.checkVisibility() && region.getBoundingClientRect().height > 0,
       text: region.textContent.trim(),
+      name: region.getAttribute('aria-label'),
       busy: document.getElementById('window').getAttribute('aria-busy'),
       focus: focus === document.body ? 'body' : focus.id,
       focusVisible: focus !== document.body && focus.checkVisibility(),
@@ -51,6 +52,7 @@ test('a slow first visit: after Play the page shows the loading and its progress
   });
   assert.equal(now.visible, true, 'the loading shows after Play');
   assert.match(now.text, /Loading/, now.text);
+  assert.match(now.name ?? '', /Loading/, 'the status region is named while it loads');
   assert.equal(now.busy, 'true', 'what is being loaded is marked busy');
   assert.equal(now.focusVisible, true, `the focus is on something the player sees (${now.focus})`);
 
@@ -63,6 +65,7 @@ test('a slow first visit: after Play the page shows the loading and its progress
   assert.equal(await page.evaluate(() => document.getElementById('loading').getBoundingClientRect().height), 0,
     'the loading has gone');
   assert.equal(await page.getAttribute('#window', 'aria-busy'), 'false');
+  assert.equal(await page.getAttribute('#loading', 'aria-label'), null, 'no "loading" region is left to find');
   assert.deepEqual(page.errors ?? [], []);
   await context.close();
   await server.close();
