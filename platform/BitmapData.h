@@ -1,10 +1,26 @@
 #pragma once
 // The pixels behind a TCanvas: width x height 32-bit pixels, top row first, rows one after
-// another with nothing between them. Each pixel is 0xFFRRGGBB, the order Qt's
-// QImage::Format_RGB32 keeps in memory, so a backend can show the pixels without a copy.
+// another with nothing between them. Each pixel is opaque, in the order its backend shows
+// without a copy: 0xFFRRGGBB, as Qt's QImage::Format_RGB32 keeps it in memory, or, where the
+// build defines PORONEKA_PIXELS_RGBA, 0xFFBBGGRR: red, green, blue and alpha in memory order,
+// as a browser's canvas takes them. Pixel:: makes and reads them.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
+
+namespace Pixel {
+#ifdef PORONEKA_PIXELS_RGBA
+constexpr int RedShift = 0, BlueShift = 16;
+#else
+constexpr int RedShift = 16, BlueShift = 0;
+#endif
+constexpr uint32_t Opaque(uint8_t r, uint8_t g, uint8_t b) {
+    return 0xFF000000u | (uint32_t(r) << RedShift) | (uint32_t(g) << 8) | (uint32_t(b) << BlueShift);
+}
+constexpr uint8_t Red(uint32_t p) { return uint8_t(p >> RedShift); }
+constexpr uint8_t Green(uint32_t p) { return uint8_t(p >> 8); }
+constexpr uint8_t Blue(uint32_t p) { return uint8_t(p >> BlueShift); }
+}  // namespace Pixel
 
 class BitmapData {
 public:

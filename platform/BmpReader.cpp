@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "BitmapData.h"
 #include "FileNames.h"
 #include "Messages.h"
 #include "SysUtils.h"
@@ -30,7 +31,7 @@ uint16_t u16(const uint8_t* p) { return uint16_t(p[0] | (p[1] << 8)); }
 uint32_t u32(const uint8_t* p) { return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24); }
 int32_t s32(const uint8_t* p) { return int32_t(u32(p)); }
 
-uint32_t opaque(uint8_t r, uint8_t g, uint8_t b) { return 0xFF000000u | (uint32_t(r) << 16) | (uint32_t(g) << 8) | b; }
+constexpr uint32_t opaque(uint8_t r, uint8_t g, uint8_t b) { return Pixel::Opaque(r, g, b); }
 
 // One colour channel of a bit-field pixel, widened to 8 bits by repeating its top bits
 // (so 5 bits of 31 give 255, 16 gives 132).

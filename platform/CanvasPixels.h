@@ -8,11 +8,9 @@
 
 namespace CanvasPixels {
 
-// A GDI colour (0x00BBGGRR) as a bitmap pixel (0xFFRRGGBB), and back.
-constexpr uint32_t PixelOf(TColor c) {
-    return 0xFF000000u | (uint32_t(GetRValue(c)) << 16) | (uint32_t(GetGValue(c)) << 8) | GetBValue(c);
-}
-constexpr TColor ColorOf(uint32_t p) { return RGBColor(uint8_t(p >> 16), uint8_t(p >> 8), uint8_t(p)); }
+// A GDI colour (0x00BBGGRR) as a bitmap pixel, and back.
+constexpr uint32_t PixelOf(TColor c) { return Pixel::Opaque(GetRValue(c), GetGValue(c), GetBValue(c)); }
+constexpr TColor ColorOf(uint32_t p) { return RGBColor(Pixel::Red(p), Pixel::Green(p), Pixel::Blue(p)); }
 
 // n pixels of one colour from p on.
 void FillPixels(uint32_t* p, size_t n, uint32_t colour);

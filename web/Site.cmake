@@ -7,6 +7,9 @@ set(WEB ${CMAKE_SOURCE_DIR}/web)
 # nested loop while the browser goes on. Bulk memory: a copy of a picture's row is one
 # instruction, not a call out to JavaScript (every browser since 2021 has it).
 add_compile_options(-fexceptions -mbulk-memory)
+# A bitmap's pixels are kept in the order the page's canvas takes them, so presenting needs no
+# conversion.
+add_compile_definitions(PORONEKA_PIXELS_RGBA)
 function(poroneka_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra)
 endfunction()

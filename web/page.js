@@ -219,7 +219,7 @@ const pageSide = {
   },
   buttonFocus(handle) { controls.get(handle).focus({preventScroll: true}); },
   buttonFocused(handle) { return document.activeElement === controls.get(handle); },
-  imagePut(handle, bytes, x, y, w, h, viewWidth, viewHeight) {
+  imagePut(handle, bytes, width, height, x, y, w, h, viewWidth, viewHeight) {
     const canvas = controls.get(handle);
     if (canvas.width !== viewWidth || canvas.height !== viewHeight) {
       canvas.width = viewWidth;
@@ -227,17 +227,16 @@ const pageSide = {
       canvas.style.width = viewWidth + 'px';
       canvas.style.height = viewHeight + 'px';
     }
-    if (w <= 0 || h <= 0) return;
-    // The program's own pixels, without a copy: they are read before it runs again. Every
-    // pixel is opaque, and a canvas that says so is a layer the compositor draws alone,
-    // without the page behind it, on every tick. The context, and the image over the same
-    // pixels, are kept from one tick to the next.
+    if (!bytes || w <= 0 || h <= 0) return;
+    // The program's own pixels, without a copy: they are read before it runs again, and only
+    // the area that changed is put. Every pixel is opaque, and a canvas that says so is a
+    // layer the compositor draws alone, without the page behind it, on every tick. The
+    // context, and the image over the same pixels, are kept from one tick to the next.
     if (!canvas.context2d) canvas.context2d = canvas.getContext('2d', {alpha: false});
     let image = canvas.lastImage;
-    if (!image || image.data.buffer !== bytes.buffer || image.data.byteOffset !== bytes.byteOffset ||
-        image.width !== w || image.height !== h)
-      image = canvas.lastImage = new ImageData(bytes, w, h);
-    canvas.context2d.putImageData(image, x, y);
+    if (!image || image.data !== bytes || image.width !== width || image.height !== height)
+      image = canvas.lastImage = new ImageData(bytes, width, height);
+    canvas.context2d.putImageData(image, 0, 0, x, y, w, h);
   },
   formCaption(caption, subtitle) {
     $('caption').textContent = caption;

@@ -54,34 +54,13 @@ void present(TImage& image) {
     const bool whole = impl.wholeDirty;
     impl.pending = false;
     impl.wholeDirty = false;
-    if (whole) pn_image_put(impl.handle, nullptr, 0, 0, 0, 0, width, height);  // the size may have changed
+    if (whole) pn_image_put(impl.handle, nullptr, 0, 0, 0, 0, 0, 0, width, height);  // the size may have changed
     if (area.Width() <= 0 || area.Height() <= 0) return;
-    // The canvas takes R, G, B, A in memory order: in a little-endian word, 0xAABBGGRR.
-    static std::vector<uint32_t> rgba;
-    rgba.resize(size_t(area.Width()) * size_t(area.Height()));
-    uint32_t* out = rgba.data();
+    // The bitmap's own pixels are what the canvas takes (red, green, blue, alpha in memory
+    // order): the page puts the changed area of them, without a copy of ours.
     const BitmapData& pixels = bitmap.Data();
-    for (int y = area.Top; y < area.Bottom; ++y) {
-        const uint32_t* row = pixels.Row(y) + area.Left;
-        const int n = area.Width();
-        int x = 0;
-        // Two pixels a step: red and blue change places, green stays, alpha is opaque.
-        for (; x + 1 < n; x += 2) {
-            uint64_t c;  // 0xFFRRGGBB twice
-            std::memcpy(&c, row + x, sizeof c);
-            const uint64_t redBlue = c & 0x00FF00FF00FF00FFull;
-            c = 0xFF000000FF000000ull | (c & 0x0000FF000000FF00ull) | (redBlue >> 16 & 0x000000FF000000FFull) |
-                (redBlue << 16 & 0x00FF000000FF0000ull);
-            std::memcpy(out, &c, sizeof c);
-            out += 2;
-        }
-        for (; x < n; ++x) {
-            const uint32_t c = row[x];
-            *out++ = 0xFF000000u | (c & 0x0000FF00u) | ((c >> 16) & 0xFFu) | ((c & 0xFFu) << 16);
-        }
-    }
-    pn_image_put(impl.handle, reinterpret_cast<uint8_t*>(rgba.data()), area.Left, area.Top, area.Width(),
-                 area.Height(), width, height);
+    pn_image_put(impl.handle, reinterpret_cast<const uint8_t*>(pixels.Bits()), pixels.Width(), pixels.Height(),
+                 area.Left, area.Top, area.Width(), area.Height(), width, height);
 }
 }  // namespace
 

@@ -15,8 +15,11 @@ void pn_button_caption(int handle, const char* caption, const char* subtitle);  
 void pn_button_order(const int* handles, int count);
 void pn_button_focus(int handle);
 int pn_button_focused(int handle);
-void pn_image_put(int handle, const uint8_t* rgba, int x, int y, int width, int height, int viewWidth,
-                  int viewHeight);
+// pixels: a bitmap's width x height pixels, red, green, blue and alpha in memory order, of
+// which the area (x, y, areaWidth, areaHeight) changed; the canvas shows viewWidth x
+// viewHeight of them from the top-left corner. No pixels: only the canvas's size.
+void pn_image_put(int handle, const uint8_t* pixels, int width, int height, int x, int y, int areaWidth,
+                  int areaHeight, int viewWidth, int viewHeight);
 void pn_form_caption(const char* caption, const char* subtitle);
 void pn_form_client(int width, int height);
 void pn_form_show(int visible);

@@ -16,11 +16,11 @@ mergeInto(LibraryManager.library, {
   // The view over the program's pixels is made again only when they moved or the memory grew.
   $pnPixels: { view: null },
   pn_image_put__deps: ['$pnPixels'],
-  pn_image_put: function (handle, ptr, x, y, w, h, vw, vh) {
+  pn_image_put: function (handle, ptr, width, height, x, y, w, h, vw, vh) {
     var view = pnPixels.view;
-    if (!view || view.buffer !== HEAPU8.buffer || view.byteOffset !== ptr || view.length !== w * h * 4)
-      view = pnPixels.view = new Uint8ClampedArray(HEAPU8.buffer, ptr, w * h * 4);
-    Module.page.imagePut(handle, view, x, y, w, h, vw, vh);
+    if (ptr && (!view || view.buffer !== HEAPU8.buffer || view.byteOffset !== ptr || view.length !== width * height * 4))
+      view = pnPixels.view = new Uint8ClampedArray(HEAPU8.buffer, ptr, width * height * 4);
+    Module.page.imagePut(handle, ptr ? view : null, width, height, x, y, w, h, vw, vh);
   },
   pn_sleep: function (ms) {
     return Asyncify.handleSleep(function (wakeUp) { Module.page.sleep(ms, wakeUp); });

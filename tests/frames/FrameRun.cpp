@@ -73,9 +73,9 @@ uint64_t pictureHash(TImage& image) {
     for (int y = 0; y < ScreenHeight; ++y) {
         const uint32_t* row = pixels.Row(y);
         for (int x = 0; x < ScreenWidth; ++x) {
-            add(uint8_t(row[x] >> 16));
-            add(uint8_t(row[x] >> 8));
-            add(uint8_t(row[x]));
+            add(Pixel::Red(row[x]));
+            add(Pixel::Green(row[x]));
+            add(Pixel::Blue(row[x]));
         }
     }
     return h;
@@ -88,9 +88,9 @@ std::string pictureFile(TImage& image) {
             const uint32_t c = image.HasBitmap() && y < image.Bitmap().Height() && x < image.Bitmap().Width()
                                    ? image.Bitmap().Data().Row(y)[x]
                                    : 0;
-            bytes += char(uint8_t(c >> 16));
-            bytes += char(uint8_t(c >> 8));
-            bytes += char(uint8_t(c));
+            bytes += char(Pixel::Red(c));
+            bytes += char(Pixel::Green(c));
+            bytes += char(Pixel::Blue(c));
         }
     return bytes;
 }

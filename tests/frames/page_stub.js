@@ -7,12 +7,15 @@ Module.page = {
   controlCreate: function () {}, controlDestroy: function () {}, controlName: function () {},
   controlBounds: function () {}, buttonCaption: function () {}, buttonOrder: function () {},
   buttonFocus: function () {}, buttonFocused: function () { return false; },
-  imagePut: function (handle, rgba, x, y, w, h, vw, vh) {
+  imagePut: function (handle, rgba, width, height, x, y, w, h, vw, vh) {
     var s = this.screens[handle];
     if (!s || s.width !== vw || s.pixels.length !== vw * vh * 4)
       s = this.screens[handle] = {width: vw, pixels: new Uint8Array(vw * vh * 4)};
-    for (var row = 0; row < h; row++)
-      s.pixels.set(rgba.subarray(row * w * 4, (row + 1) * w * 4), ((y + row) * vw + x) * 4);
+    if (!rgba) return;
+    // The changed area, clipped to the canvas as putImageData clips it.
+    var right = Math.min(x + w, vw), bottom = Math.min(y + h, vh);
+    for (var row = y; row < bottom; row++)
+      if (x < right) s.pixels.set(rgba.subarray((row * width + x) * 4, (row * width + right) * 4), (row * vw + x) * 4);
   },
   formCaption: function () {}, formClient: function () {}, formShow: function () {},
   boxOpen: function () { throw new Error('the driver answers every box itself'); },

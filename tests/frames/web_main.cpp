@@ -78,7 +78,7 @@ int main(int argc, char** argv) {
             for (int x = 0; x < width; ++x) {
                 const uint32_t c = bitmap.Row(y)[x];
                 const uint8_t* p = &shown[(size_t(y) * size_t(width) + size_t(x)) * 4];
-                if (p[0] != uint8_t(c >> 16) || p[1] != uint8_t(c >> 8) || p[2] != uint8_t(c) || p[3] != 255) {
+                if (p[0] != Pixel::Red(c) || p[1] != Pixel::Green(c) || p[2] != Pixel::Blue(c) || p[3] != 255) {
                     std::fprintf(stderr, "frame_driver: tick %d: the page shows another pixel at (%d, %d)\n", tick, x, y);
                     return false;
                 }
