@@ -109,10 +109,14 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
-// The pure schedule behind TTimer, in milliseconds of a clock that starts at 0.
+// The pure schedule behind TTimer, in milliseconds of the backend's clock.
 namespace TimerSchedule {
 constexpr double SystemTickMs = 1000.0 / 64.0;  // 15.625
 int EffectiveInterval(int requested);           // at least 10 ms
+// What the backend's clock reads at its first reading. The 64 Hz clock's phase is anyone's;
+// this one has a timer armed at that first reading tick after its shortest interval (10 ms),
+// not at whatever clock tick up to 15.6 ms later a clock started at 0 would give.
+constexpr double ClockStartMs = SystemTickMs - 10.0;
 // The time of the first tick after one delivered at `lastTick` whose handler
 // returned at `handlerDone` (>= lastTick): the first system clock tick at or after
 // lastTick + interval, skipping any that fell due while the handler was busy.

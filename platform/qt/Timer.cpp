@@ -16,7 +16,7 @@ namespace {
 double nowMs() {
     using Clock = std::chrono::steady_clock;
     static const Clock::time_point origin = Clock::now();
-    return std::chrono::duration<double, std::milli>(Clock::now() - origin).count();
+    return TimerSchedule::ClockStartMs + std::chrono::duration<double, std::milli>(Clock::now() - origin).count();
 }
 }  // namespace
 

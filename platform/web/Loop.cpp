@@ -101,7 +101,7 @@ namespace Loop {
 
 double NowMs() {
     static const double origin = emscripten_get_now();
-    return emscripten_get_now() - origin;
+    return TimerSchedule::ClockStartMs + (emscripten_get_now() - origin);
 }
 
 void AddTimer(TTimer::Impl* timer) { timers().push_back(timer); }

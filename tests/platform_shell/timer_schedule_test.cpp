@@ -60,6 +60,11 @@ TEST(TimerSchedule, IntervalsBelowTenMillisecondsBecomeTen) {
     for (int requested : {10, 11, 16, 100, 1000}) EXPECT_EQ(TimerSchedule::EffectiveInterval(requested), requested);
 }
 
+TEST(TimerSchedule, ATimerArmedAtTheClocksFirstReadingWaitsOnlyItsShortestInterval) {
+    EXPECT_DOUBLE_EQ(TimerSchedule::FirstTick(TimerSchedule::ClockStartMs, 5), TimerSchedule::ClockStartMs + 10.0);
+    EXPECT_DOUBLE_EQ(TimerSchedule::FirstTick(TimerSchedule::ClockStartMs, 16), TimerSchedule::ClockStartMs + 25.625);
+}
+
 TEST(TimerSchedule, EnablingMidwayWaitsForTheClockTickAfterTheInterval) {
     // Enabled at 20 ms: at least 10 ms later, on the clock: 31.25.
     EXPECT_DOUBLE_EQ(TimerSchedule::FirstTick(20.0, 5), 31.25);
