@@ -15,12 +15,24 @@ namespace CanvasPixels {
 
 // n pixels of one colour from p on. Where a wide character is 32 bits the C library's wide
 // fill does it, in the widest stores the processor has (a glibc chooses them when the program
-// starts) and whatever our own optimisation level.
+// starts) and whatever our own optimisation level. WebAssembly's C library fills one pixel a
+// step; there the first pixels are set and then copied onto what follows, doubling, each
+// copy one block move of the machine's.
 void FillPixels(uint32_t* p, size_t n, uint32_t colour) {
+#if defined(__wasm__)
+    const size_t first = std::min<size_t>(n, 16);
+    std::fill_n(p, first, colour);
+    for (size_t done = first; done < n;) {
+        const size_t step = std::min(done, n - done);
+        std::memcpy(p + done, p, step * sizeof *p);
+        done += step;
+    }
+#else
     if constexpr (sizeof(wchar_t) == sizeof(uint32_t))
         std::wmemset(reinterpret_cast<wchar_t*>(p), static_cast<wchar_t>(colour), n);
     else
         std::fill_n(p, n, colour);
+#endif
 }
 
 void Fill(BitmapData& image, int64_t left, int64_t top, int64_t right, int64_t bottom, uint32_t colour) {
