@@ -1,11 +1,11 @@
 // The web version measured beside the plain JavaScript yardstick (bench/web-yardstick/),
 // in Debian's headless Chromium: the bytes of a first visit, the time from "Play" to the
 // first drawn picture, ticks per second in a visible page, and the CPU while ticking of every
-// process of the browser, summed and by kind (renderer, GPU, browser, utility), against the
-// yardstick's. Run by bench/measure-web.sh, which sets the paths. With INSPECT=1 it shows
-// instead what the compositor does per tick for each page: the layer tree with each layer's
-// reasons, and from a trace the paints, the rasterised tiles, the quads drawn and the busiest
-// work of each process.
+// process of the browser, summed and by kind (renderer, GPU, browser, utility), and of the
+// renderer's threads, against the yardstick's. Run by bench/measure-web.sh, which sets the
+// paths. With INSPECT=1 it shows instead what the compositor does per tick for each page: the
+// layer tree with each layer's reasons, and from a trace the paints, the rasterised tiles, the
+// quads drawn and the busiest work of each process.
 'use strict';
 const fs = require('node:fs');
 const http = require('node:http');
@@ -52,6 +52,39 @@ async function processCpu(cdp) {
   return new Map(processInfo.map((p) => [p.id, { type: p.type, cpu: p.cpuTime }]));
 }
 
+// The CPU seconds so far of each thread of the renderer processes among `cpu`'s, by thread
+// name (from /proc; empty where there is none): which of its threads does the work.
+function rendererThreads(cpu) {
+  const threads = new Map();
+  for (const [pid, p] of cpu) {
+    if (p.type !== 'renderer') continue;
+    let tasks = [];
+    try { tasks = fs.readdirSync(`/proc/${pid}/task`); } catch (e) { continue; }
+    for (const tid of tasks) {
+      try {
+        const stat = fs.readFileSync(`/proc/${pid}/task/${tid}/stat`, 'utf8');
+        const name = stat.slice(stat.indexOf('(') + 1, stat.lastIndexOf(')'));
+        const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
+        // The main thread carries the program's name; V8's and Blink's helpers are pooled.
+        const kind = Number(tid) === pid ? 'main' : name.startsWith('ThreadPool') ? 'pool' : name;
+        threads.set(`${tid}`, { kind, cpu: (Number(fields[11]) + Number(fields[12])) / clockTicksPerSecond });
+      } catch (e) { /* the thread has ended */ }
+    }
+  }
+  return threads;
+}
+const clockTicksPerSecond = 100;  // the kernel's clock ticks of /proc/*/stat (USER_HZ)
+
+// CPU seconds per second of each kind of renderer thread between two samples.
+function threadUse(before, after, elapsed) {
+  const use = {};
+  for (const [tid, t] of after) {
+    const d = (t.cpu - (before.has(tid) ? before.get(tid).cpu : 0)) / elapsed;
+    if (d > 0) use[t.kind] = (use[t.kind] || 0) + d;
+  }
+  return use;
+}
+
 // CPU seconds per second between two samples, by kind of process and for all of them. A
 // process started between the samples counts from its start; one that ended is left out.
 function cpuUse(before, after, elapsed) {
@@ -96,14 +129,16 @@ async function measure(url, hook) {
     await page.waitForTimeout(settle * 1000);
     const t0 = await page.evaluate((k) => [window[k].ticks, performance.now()], hook);
     const cpu0 = await processCpu(cdp);
+    const threads0 = rendererThreads(cpu0);
     const w0 = Date.now();
     await page.waitForTimeout(seconds * 1000);
     const cpu1 = await processCpu(cdp);
+    const threads1 = rendererThreads(cpu1);
     const w1 = Date.now();
     const t1 = await page.evaluate((k) => [window[k].ticks, performance.now(), window[k].scale], hook);
     const elapsed = (t1[1] - t0[1]) / 1000;
     return { ready, firstPicture, ticksPerSecond: (t1[0] - t0[0]) / elapsed, scale: t1[2],
-      cpu: cpuUse(cpu0, cpu1, (w1 - w0) / 1000) };
+      cpu: cpuUse(cpu0, cpu1, (w1 - w0) / 1000), threads: threadUse(threads0, threads1, (w1 - w0) / 1000) };
   } finally {
     await browser.close();
   }
@@ -201,15 +236,18 @@ const pct = (x) => `${(x * 100).toFixed(1)} %`;
   const plain = await serve({ '/': yardstickDir, '/cg/': path.join(assets, 'cg') });
   const rows = { piece: [], plain: [] };
   const cpuText = (c) => ['all', ...kinds].filter((k) => c[k] !== undefined).map((k) => `${k} ${pct(c[k])}`).join(', ');
+  // The renderer's busiest threads: its main thread, the compositor, the pooled helpers (V8's compiling).
+  const threadText = (t) => Object.entries(t).sort((a, b) => b[1] - a[1]).slice(0, 4)
+    .map(([k, v]) => `${k} ${pct(v)}`).join(', ');
   for (let i = 0; i < runs; i++) {  // alternately, so both meet the same load of the machine
     rows.piece.push(await measure(piece.url, 'poroneka'));
     rows.plain.push(await measure(plain.url, 'yardstick'));
     const p = rows.piece[i], q = rows.plain[i];
     console.log(`run ${i + 1}: piece ready ${p.ready.toFixed(0)} ms after opening, first picture ` +
       `${p.firstPicture.toFixed(0)} ms after Play, ${p.ticksPerSecond.toFixed(1)} ticks/s, ` +
-      `scale ${p.scale}, CPU ${cpuText(p.cpu)}`);
+      `scale ${p.scale}, CPU ${cpuText(p.cpu)}; renderer threads: ${threadText(p.threads)}`);
     console.log(`       plain first picture ${q.firstPicture.toFixed(0)} ms after Play, ${q.ticksPerSecond.toFixed(1)} ticks/s, ` +
-      `scale ${q.scale}, CPU ${cpuText(q.cpu)}`);
+      `scale ${q.scale}, CPU ${cpuText(q.cpu)}; renderer threads: ${threadText(q.threads)}`);
   }
   await piece.close();
   await plain.close();
@@ -229,6 +267,12 @@ const pct = (x) => `${(x * 100).toFixed(1)} %`;
     ['CPU while ticking, all processes', pct(mc('piece', 'all')), pct(mc('plain', 'all')), `<= 1.0 x plain (now ${ratio('all')} x)`],
     ...shown.map((k) => [`  ${k}`, pct(mc('piece', k)), pct(mc('plain', k)),
       k === 'renderer' ? `<= 1.0 x plain (now ${ratio(k)} x)` : `${ratio(k)} x`]),
+    // The renderer's own threads (where /proc tells them).
+    ...['main', 'Compositor', 'pool'].filter((t) => rows.piece.some((r) => r.threads[t] !== undefined)).map((t) => {
+      const mt = (who) => median(rows[who].map((r) => r.threads[t] || 0));
+      return [`    renderer ${t === 'pool' ? 'pooled helpers' : t === 'main' ? 'main thread' : 'compositor'}`,
+        pct(mt('piece')), pct(mt('plain')), mt('plain') > 0 ? `${(mt('piece') / mt('plain')).toFixed(2)} x` : '- x'];
+    }),
     // On a loaded machine the two pages may tick at different rates; per tick they compare alike.
     ...['all', 'renderer'].map((k) => {
       const perTick = (who) => median(rows[who].map((r) => (r.cpu[k] || 0) / r.ticksPerSecond * 1000));

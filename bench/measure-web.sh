@@ -4,7 +4,7 @@
 # prints one table: the bytes of a first visit (as stored and gzip-compressed), the time
 # from "Play" to the first drawn picture, ticks per second in a visible page, and the CPU
 # while ticking of all the browser's processes together and of each kind apart (renderer,
-# GPU, browser, utility), against the plain page's.
+# GPU, browser, utility) and of the renderer's own threads, against the plain page's.
 #   SITE=DIR          a built site to measure (default: build/web/site, built when missing)
 #   RUNS=3            pairs of runs, piece and plain page alternately; medians are printed
 #   MEASURE_SECONDS=5 SETTLE_SECONDS=1

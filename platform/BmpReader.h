@@ -19,7 +19,7 @@ struct DecodedBitmap {
     int Height = 0;
     int FullWidth = 0;   // the size the file gives
     int FullHeight = 0;
-    std::vector<uint32_t> Pixels;  // top row first, 0xFFRRGGBB each
+    std::vector<uint32_t> Pixels;  // top row first, each a bitmap pixel (BitmapData.h)
 };
 
 // Largest picture accepted, in pixels (width times height).
