@@ -76,19 +76,25 @@ void readText() {
     ReadLn(f, line);
 }
 
+// The drawing of the screen's ticks, on canvases of the screen's size: a fill, straight and
+// stretched copies of a half, a text. Repeated, so that the browser also has these loops
+// compiled by its optimising compiler before the first tick, not while the picture flickers.
 void draw() {
     TCanvas screen, back;
-    screen.SetSize(8, 8);
-    back.SetSize(4, 4);
-    screen.Brush.Color = clBlack;
-    screen.Rectangle(-1, -1, 9, 9);
-    screen.CopyRect(Rect(0, 0, 4, 4), back, Rect(0, 0, 4, 4));
-    screen.CopyRect(Rect(0, 0, 8, 8), back, Rect(1, 1, 3, 3));
-    screen.Font.Size = 14;
-    screen.TextOut(0, 0, "ＶＥＬＭ");
-    screen.Font.Style = fsBold | fsItalic;
-    screen.Font.Size = 20;
-    screen.TextOut(0, 0, "by");
+    screen.SetSize(300, 200);
+    back.SetSize(150, 200);
+    for (int i = 0; i < 12; ++i) {
+        screen.Brush.Color = clBlack;
+        screen.Rectangle(-1, -1, 301, 201);
+        screen.CopyRect(Rect(0, 0, 150, 200), back, Rect(0, 0, 150, 200));
+        screen.CopyRect(Rect(150, 0, 300, 200), back, Rect(30 + i, 30, 120, 170 - i));
+        screen.Font.Style = fsNone;
+        screen.Font.Size = 14;
+        screen.TextOut(0, 0, "ＶＥＬＭ");
+        screen.Font.Style = fsBold | fsItalic;
+        screen.Font.Size = 20;
+        screen.TextOut(30, 170, "by");
+    }
 }
 
 }  // namespace
