@@ -1,8 +1,10 @@
-// The browser compiles each of the program's functions the first time it is called, so the
-// first start after Play would wait for the compiling of all it calls. While the player reads
-// the warning, the program runs the readers and the drawing of a start once on scratch data,
-// and Play finds them compiled. Nothing here is kept, shown or saved: the scratch files are
-// removed, the canvases are the function's own.
+// The browser compiles each of the program's functions the first time it is called, and
+// compiles it again, optimised, only once it has run for a while, so the first start after
+// Play would wait for the compiling of all it calls and the first seconds of the screen would
+// run slower code. While the player reads the warning, the program runs the readers once and
+// the screen's drawing a dozen times on scratch data, and Play finds them compiled. Nothing
+// here is kept, shown or saved: the scratch files are removed, the canvases are the
+// function's own.
 #include "platform/web/WarmUp.h"
 
 #include <cstdint>
