@@ -18,7 +18,7 @@
 int main() {
     // The page gives "--gentle" for "Play gently", "--subtitles=LANG" for the player's choice of
     // subtitles, and "--seed=N" when its address fixes the random seed (for tests).
-    WarmUp();
+    WarmUp(CreditLine);
     pn_wait_for_choice();
     char* options = pn_options();
     const std::string given(options ? options : "");

@@ -81,7 +81,7 @@ void readText() {
 // The drawing of the screen's ticks, on canvases of the screen's size: a fill, straight and
 // stretched copies of a half, a text. Repeated, so that the browser also has these loops
 // compiled by its optimising compiler before the first tick, not while the picture flickers.
-void draw() {
+void draw(const std::string& line) {
     TCanvas screen, back;
     screen.SetSize(300, 200);
     back.SetSize(150, 200);
@@ -93,17 +93,21 @@ void draw() {
         screen.Font.Style = fsNone;
         screen.Font.Size = 14;
         screen.TextOut(0, 0, "ＶＥＬＭ");
-        screen.Font.Style = fsBold | fsItalic;
-        screen.Font.Size = 20;
-        screen.TextOut(30, 170, "by");
     }
+    // The line comes every other tick: the optimising compiler takes the text drawing up only
+    // after a few hundred of them.
+    screen.Font.Style = fsBold | fsItalic;
+    screen.Font.Size = 20;
+    screen.Font.Color = clBlue;
+    screen.Brush.Color = clBlack;
+    for (int i = 0; i < 300; ++i) screen.TextOut(30, 170, line);
 }
 
 }  // namespace
 
-void WarmUp() {
+void WarmUp(const std::string& line) {
     try {
-        draw();
+        draw(line);
         if (writeFile(ScratchPicture, scratchBitmap())) LoadBmpFile(ScratchPicture);
         if (writeFile(ScratchSubtitles, ScratchPo)) ReadPoFile(ScratchSubtitles);
         if (writeFile(ScratchText, "12\r\nname\r\n")) readText();
