@@ -45,7 +45,6 @@ async function serve(roots) {
   return { url: `http://127.0.0.1:${server.address().port}/`, sent, close: () => new Promise((r) => server.close(r)) };
 }
 
-
 // The CPU seconds of every process of the browser so far, by process id, with its kind.
 async function processCpu(cdp) {
   const { processInfo } = await cdp.send('SystemInfo.getProcessInfo');

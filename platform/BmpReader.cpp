@@ -31,8 +31,6 @@ uint16_t u16(const uint8_t* p) { return uint16_t(p[0] | (p[1] << 8)); }
 uint32_t u32(const uint8_t* p) { return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24); }
 int32_t s32(const uint8_t* p) { return int32_t(u32(p)); }
 
-constexpr uint32_t opaque(uint8_t r, uint8_t g, uint8_t b) { return Pixel::Opaque(r, g, b); }
-
 // One colour channel of a bit-field pixel, widened to 8 bits by repeating its top bits
 // (so 5 bits of 31 give 255, 16 gives 132).
 struct Channel {
@@ -159,7 +157,7 @@ Header readHeader(const uint8_t* data, size_t size, uint64_t fileSize, const std
         h.palette.reserve(entries);
         for (uint32_t i = 0; i < entries; ++i) {
             const uint8_t* e = data + afterHeader + i * entrySize;
-            h.palette.push_back(opaque(e[2], e[1], e[0]));
+            h.palette.push_back(Pixel::Opaque(e[2], e[1], e[0]));
         }
         afterHeader += entries * entrySize;
     }
@@ -175,7 +173,7 @@ Header readHeader(const uint8_t* data, size_t size, uint64_t fileSize, const std
 
 // Palette lookup: an index past the colour table shows black.
 uint32_t paletteColour(const std::vector<uint32_t>& palette, unsigned index) {
-    return index < palette.size() ? palette[index] : opaque(0, 0, 0);
+    return index < palette.size() ? palette[index] : Pixel::Opaque(0, 0, 0);
 }
 
 [[noreturn]] void cannotOpen(const std::string& fileName, const std::string& reason) {
@@ -254,16 +252,16 @@ void decodeUncompressed(const Header& h, Source& src, DecodedBitmap& out) {
         case 16:
             for (int x = 0; x < w; ++x) {
                 const uint32_t v = u16(row + 2 * x);
-                dst[x] = opaque(r(v), g(v), b(v));
+                dst[x] = Pixel::Opaque(r(v), g(v), b(v));
             }
             break;
         case 24:
-            for (int x = 0; x < w; ++x) dst[x] = opaque(row[3 * x + 2], row[3 * x + 1], row[3 * x]);
+            for (int x = 0; x < w; ++x) dst[x] = Pixel::Opaque(row[3 * x + 2], row[3 * x + 1], row[3 * x]);
             break;
         case 32:
             for (int x = 0; x < w; ++x) {
                 const uint32_t v = u32(row + 4 * x);
-                dst[x] = opaque(r(v), g(v), b(v));
+                dst[x] = Pixel::Opaque(r(v), g(v), b(v));
             }
             break;
         }

@@ -1,7 +1,6 @@
 // Controls on the page: a <canvas> for a picture control, a <button> for a push button.
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <vector>
 
 #include "platform/Backend.h"

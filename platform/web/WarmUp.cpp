@@ -85,13 +85,12 @@ void draw(const std::string& line) {
     TCanvas screen, back;
     screen.SetSize(300, 200);
     back.SetSize(150, 200);
+    screen.Brush.Color = clBlack;
+    screen.Font.Size = 14;
     for (int i = 0; i < 12; ++i) {
-        screen.Brush.Color = clBlack;
         screen.Rectangle(-1, -1, 301, 201);
         screen.CopyRect(Rect(0, 0, 150, 200), back, Rect(0, 0, 150, 200));
         screen.CopyRect(Rect(150, 0, 300, 200), back, Rect(30 + i, 30, 120, 170 - i));
-        screen.Font.Style = fsNone;
-        screen.Font.Size = 14;
         screen.TextOut(0, 0, "ＶＥＬＭ");
     }
     // The line comes every other tick: the optimising compiler takes the text drawing up only
@@ -99,7 +98,6 @@ void draw(const std::string& line) {
     screen.Font.Style = fsBold | fsItalic;
     screen.Font.Size = 20;
     screen.Font.Color = clBlue;
-    screen.Brush.Color = clBlack;
     for (int i = 0; i < 300; ++i) screen.TextOut(30, 170, line);
 }
 
