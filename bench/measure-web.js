@@ -267,7 +267,8 @@ const pct = (x) => `${(x * 100).toFixed(1)} %`;
     ...shown.map((k) => [`  ${k}`, pct(mc('piece', k)), pct(mc('plain', k)),
       k === 'renderer' ? `<= 1.0 x plain (now ${ratio(k)} x)` : `${ratio(k)} x`]),
     // The renderer's own threads (where /proc tells them).
-    ...['main', 'Compositor', 'pool'].filter((t) => rows.piece.some((r) => r.threads[t] !== undefined)).map((t) => {
+    ...['main', 'Compositor', 'pool'].filter((t) => [...rows.piece, ...rows.plain].some((r) => r.threads[t] !== undefined))
+      .map((t) => {
       const mt = (who) => median(rows[who].map((r) => r.threads[t] || 0));
       return [`    renderer ${t === 'pool' ? 'pooled helpers' : t === 'main' ? 'main thread' : 'compositor'}`,
         pct(mt('piece')), pct(mt('plain')), mt('plain') > 0 ? `${(mt('piece') / mt('plain')).toFixed(2)} x` : '- x'];

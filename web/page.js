@@ -221,18 +221,24 @@ const pageSide = {
   buttonFocused(handle) { return document.activeElement === controls.get(handle); },
   imagePut(handle, bytes, width, height, x, y, w, h, viewWidth, viewHeight) {
     const canvas = controls.get(handle);
-    if (canvas.width !== viewWidth || canvas.height !== viewHeight) {
-      canvas.width = viewWidth;
-      canvas.height = viewHeight;
+    const surface = canvas.offscreen || canvas;
+    if (surface.width !== viewWidth || surface.height !== viewHeight) {
+      surface.width = viewWidth;
+      surface.height = viewHeight;
       canvas.style.width = viewWidth + 'px';
       canvas.style.height = viewHeight + 'px';
     }
     if (!bytes || w <= 0 || h <= 0) return;
+    // A picture is handed to the compositor straight from its own canvas: what the program
+    // puts there is shown without the page's own frame (its style, layout, paint and commit)
+    // on every tick. Where a browser cannot, the page's canvas takes the pixels itself.
+    if (!canvas.context2d) {
+      if (typeof canvas.transferControlToOffscreen === 'function') canvas.offscreen = canvas.transferControlToOffscreen();
+      canvas.context2d = (canvas.offscreen || canvas).getContext('2d', {alpha: false});
+    }
     // The program's own pixels, without a copy: they are read before it runs again, and only
-    // the area that changed is put. Every pixel is opaque, and a canvas that says so is a
-    // layer the compositor draws alone, without the page behind it, on every tick. The
-    // context, and the image over the same pixels, are kept from one tick to the next.
-    if (!canvas.context2d) canvas.context2d = canvas.getContext('2d', {alpha: false});
+    // the area that changed is put. Every pixel is opaque, and a canvas that says so is drawn
+    // without the page behind it. The image over the same pixels is kept from tick to tick.
     let image = canvas.lastImage;
     if (!image || image.data !== bytes || image.width !== width || image.height !== height)
       image = canvas.lastImage = new ImageData(bytes, width, height);

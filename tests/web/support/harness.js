@@ -183,14 +183,17 @@ async function pressKey(page, id, times = 1, key = 'Space') {
 // is sampled on every new tick instead. Read with frames(page).
 async function watchFrames(page) {
   await page.evaluate(() => {
-    const cg = document.getElementById('cg');
+    // The picture's own drawing surface: the canvas, or the OffscreenCanvas it handed its
+    // drawing to (the page keeps it as the element's `offscreen`), which is read at once
+    // and not a frame later.
+    const picture = () => { const cg = document.getElementById('cg'); return cg.offscreen || cg; };
     const copy = document.createElement('canvas');
     copy.width = 300; copy.height = 200;
     const c = copy.getContext('2d', { willReadFrequently: true });
     window.__frames = [];
     const sample = () => {
       c.clearRect(0, 0, 300, 200);
-      c.drawImage(cg, 0, 0);
+      c.drawImage(picture(), 0, 0);
       const d = new Uint32Array(c.getImageData(0, 0, 300, 200).data.buffer);
       let white = 0, black = 0;
       for (let i = 0; i < d.length; i++) {
@@ -201,13 +204,14 @@ async function watchFrames(page) {
     };
     if (!window.__drawHook) {
       window.__drawHook = { pending: false, seen: false };
-      const proto = CanvasRenderingContext2D.prototype;
-      for (const name of ['putImageData', 'drawImage', 'fillRect']) {
+      const protos = [CanvasRenderingContext2D.prototype];
+      if (self.OffscreenCanvasRenderingContext2D) protos.push(OffscreenCanvasRenderingContext2D.prototype);
+      for (const proto of protos) for (const name of ['putImageData', 'drawImage', 'fillRect']) {
         const original = proto[name];
         proto[name] = function (...args) {
           const r = original.apply(this, args);
           const hook = window.__drawHook;
-          if (this.canvas === document.getElementById('cg') && hook.watching) {
+          if (this.canvas === picture() && hook.watching) {
             hook.seen = true;
             if (!hook.pending) { hook.pending = true; queueMicrotask(() => { hook.pending = false; hook.sample(); }); }
           }
@@ -231,10 +235,11 @@ const frames = (page) => page.evaluate(() => window.__frames.splice(0));
 // The screen picture's pixels now, as 0xAABBGGRR words.
 async function pixels(page) {
   const data = await page.evaluate(() => {
+    const cg = document.getElementById('cg');
     const copy = document.createElement('canvas');
     copy.width = 300; copy.height = 200;
     const c = copy.getContext('2d');
-    c.drawImage(document.getElementById('cg'), 0, 0);
+    c.drawImage(cg.offscreen || cg, 0, 0);
     return Array.from(new Uint32Array(c.getImageData(0, 0, 300, 200).data.buffer));
   });
   return Uint32Array.from(data);
