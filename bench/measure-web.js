@@ -157,6 +157,10 @@ async function inspect(url, hook) {
     let layers = [];
     cdp.on('LayerTree.layerTreeDidChange', (e) => { if (e.layers) layers = e.layers; });
     await cdp.send('LayerTree.enable');
+    // The tree comes with the page's next commit. A page whose picture reaches the compositor
+    // by itself commits no frame while it ticks, so one is asked for (an invisible outline).
+    await page.waitForTimeout(200);
+    await page.evaluate(() => { document.documentElement.style.outline = '1px solid transparent'; });
     await page.waitForTimeout(500);
     for (const l of layers) {
       const { compositingReasonIds: why } = await cdp.send('LayerTree.compositingReasons', { layerId: l.layerId })
