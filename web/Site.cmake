@@ -35,7 +35,7 @@ add_executable(poroneka ${CMAKE_SOURCE_DIR}/app/web/main.cpp)
 target_link_libraries(poroneka PRIVATE game)
 poroneka_warnings(poroneka)
 set_target_properties(poroneka PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${SITE}
-                      LINK_DEPENDS ${PAGE_LIBRARY})
+                      LINK_DEPENDS "${PAGE_LIBRARY};${WEB}/compile-now.js")
 # What every program on the web backend links with: exceptions, Asyncify for the calls that
 # wait for the page, and a memory that grows.
 set(PORONEKA_WEB_LINK_OPTIONS
@@ -51,6 +51,7 @@ target_link_options(poroneka PRIVATE
   -sENVIRONMENT=web
   -sFORCE_FILESYSTEM=1
   "-sEXPORTED_RUNTIME_METHODS=['FS','addRunDependency','removeRunDependency']"
+  --extern-pre-js ${WEB}/compile-now.js
   --js-library ${PAGE_LIBRARY})
 
 # The page's own-file rule (which of the player's files the piece takes), the portable

@@ -1,3 +1,5 @@
+//# allFunctionsCalledOnLoad
+// (The browser compiles all of this script while the page loads: Play finds it compiled.)
 // The page around the program: the start screen, the window and its boxes, the end screen and
 // the page's tools. The program (poroneka.js) is loaded and started at once, while the player
 // reads the warning, and waits in its first call until the player chooses how to play. While
