@@ -41,6 +41,34 @@ test('a press brings one white frame; before it the blank frames are black', asy
   await context.close();
 });
 
+// The picture reaches the screen by either way the page has: its canvas handed to the
+// compositor (an OffscreenCanvas), or, in a browser that has no such thing, drawn on the
+// canvas itself. Either way the page shows the title picture and the black blank frames.
+for (const { way, init, handed } of [
+  { way: 'handed to the compositor', init: null, handed: true },
+  { way: 'drawn on the canvas itself, where the browser cannot hand it over', handed: false,
+    init: () => { delete HTMLCanvasElement.prototype.transferControlToOffscreen; } },
+]) {
+  test(`the page shows the picture, ${way}`, async () => {
+    const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
+    if (init) await context.addInitScript(init);
+    const { page } = await h.open(browser, server, { context });
+    await h.play(page);
+    assert.equal(await page.evaluate(() => !!document.getElementById('cg').offscreen), handed);
+    const title = (await h.decodedAsset(page, 'cg/title.bmp'))[100 * 150 + 75];
+    let picture = false, blank = false;
+    for (let i = 0; i < 40 && !(picture && blank); i++) {
+      const [left, right] = await h.shownPixels(page, [[75, 100], [225, 100]]);
+      if (left === title && right === title) picture = true;
+      if (left === 0xff000000 && right === 0xff000000) blank = true;
+    }
+    assert.ok(picture, 'the screen shows the title picture in both halves');
+    assert.ok(blank, 'and the black blank frames between');
+    assert.deepEqual(page.errors, []);
+    await context.close();
+  });
+}
+
 test('a box keeps the timer ticking behind it and takes no press of the window', async () => {
   const { context, page } = await h.open(browser, server);
   await h.play(page);

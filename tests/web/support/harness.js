@@ -245,6 +245,23 @@ async function pixels(page) {
   return Uint32Array.from(data);
 }
 
+// What the page shows of the screen picture, from a screenshot (so what the compositor
+// presents, not what a canvas holds): the words at the given picture pixels [[x, y], ...],
+// as 0xAABBGGRR, at whatever scale the window is drawn.
+async function shownPixels(page, points) {
+  const box = await page.locator('#cg').boundingBox();
+  const png = (await page.screenshot({ clip: box })).toString('base64');
+  return page.evaluate(async ({ png, points, w, h }) => {
+    const bytes = Uint8Array.from(atob(png), (ch) => ch.charCodeAt(0));
+    const shot = await createImageBitmap(new Blob([bytes], { type: 'image/png' }));
+    const c = new OffscreenCanvas(shot.width, shot.height).getContext('2d');
+    c.drawImage(shot, 0, 0);
+    const d = new Uint32Array(c.getImageData(0, 0, shot.width, shot.height).data.buffer);
+    // The middle of each picture pixel's square on the screen.
+    return points.map(([x, y]) => d[Math.floor((y + 0.5) * shot.height / h) * shot.width + Math.floor((x + 0.5) * shot.width / w)]);
+  }, { png, points, w: 300, h: 200 });
+}
+
 // A file of the shipped assets, decoded by the browser into 0xAABBGGRR words (its
 // top-left 150 x 200).
 async function decodedAsset(page, name) {
@@ -377,6 +394,6 @@ async function accessible(page, selector) {
 
 module.exports = {
   serve, launch, open, state, ticks, waitTicks, play, openBox, waitBox, answerBox, expectBoxes,
-  press, pressKey, reachQuestion, openTools, importCount, accessibilityFaults, accessible, workerReady, siteBytes, watchFrames, frames, pixels, decodedAsset, endedCount, closeWindow, bitmap, bitmapHeader, chromiumArgs,
+  press, pressKey, reachQuestion, openTools, importCount, accessibilityFaults, accessible, workerReady, siteBytes, watchFrames, frames, pixels, shownPixels, decodedAsset, endedCount, closeWindow, bitmap, bitmapHeader, chromiumArgs,
   site, assets,
 };
