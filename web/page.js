@@ -231,11 +231,14 @@ const pageSide = {
       canvas.style.height = viewHeight + 'px';
     }
     if (!bytes || w <= 0 || h <= 0) return;
-    // A picture is handed to the compositor straight from its own canvas: what the program
-    // puts there is shown without the page's own frame (its style, layout, paint and commit)
-    // on every tick. Where a browser cannot, the page's canvas takes the pixels itself.
+    // A picture goes to the compositor straight from its own canvas (handed to an
+    // OffscreenCanvas): what the program puts there is shown without the page's own frame
+    // (its style, layout, paint and commit) on every tick. A canvas once handed over cannot
+    // take pixels itself, so that is done only where the handed surface draws in 2D; in other
+    // browsers the page's canvas takes the pixels.
     if (!canvas.context2d) {
-      if (typeof canvas.transferControlToOffscreen === 'function') canvas.offscreen = canvas.transferControlToOffscreen();
+      if (typeof canvas.transferControlToOffscreen === 'function' && self.OffscreenCanvasRenderingContext2D)
+        canvas.offscreen = canvas.transferControlToOffscreen();
       canvas.context2d = (canvas.offscreen || canvas).getContext('2d', {alpha: false});
     }
     // The program's own pixels, without a copy: they are read before it runs again, and only

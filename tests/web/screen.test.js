@@ -48,6 +48,8 @@ for (const { way, init, handed } of [
   { way: 'handed to the compositor', init: null, handed: true },
   { way: 'drawn on the canvas itself, where the browser cannot hand it over', handed: false,
     init: () => { delete HTMLCanvasElement.prototype.transferControlToOffscreen; } },
+  { way: 'drawn on the canvas itself, where a handed-over canvas could not be drawn in 2D', handed: false,
+    init: () => { delete self.OffscreenCanvasRenderingContext2D; } },
 ]) {
   test(`the page shows the picture, ${way}`, async () => {
     const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
