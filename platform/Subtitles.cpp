@@ -63,8 +63,6 @@ void Off() {
     on = false;
 }
 
-bool ValidLanguage(const std::string& code) { return ValidLanguageCode(code); }
-
 std::vector<std::string> Folders(const std::string& programFolder) {
     std::string program = programFolder;
     while (program.size() > 1 && program.back() == '/') program.pop_back();
@@ -83,7 +81,7 @@ std::vector<std::string> Languages(const std::vector<std::string>& folders) {
             const std::string name = e->d_name;
             if (name.size() < 4 || name.compare(name.size() - 3, 3, ".po") != 0) continue;
             const std::string code = name.substr(0, name.size() - 3);
-            if (ValidLanguage(code) && isFile(folder + "/" + name)) found.push_back(code);
+            if (ValidLanguageCode(code) && isFile(folder + "/" + name)) found.push_back(code);
         }
         ::closedir(dir);
     }
@@ -93,7 +91,7 @@ std::vector<std::string> Languages(const std::vector<std::string>& folders) {
 }
 
 std::string FileOf(const std::string& language, const std::vector<std::string>& folders) {
-    if (!ValidLanguage(language)) return std::string();
+    if (!ValidLanguageCode(language)) return std::string();
     for (const std::string& folder : folders) {
         const std::string path = folder + "/" + language + ".po";
         if (isFile(path)) return path;

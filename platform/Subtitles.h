@@ -17,8 +17,6 @@ bool On();
 void Use(const std::map<std::string, std::string>& strings);
 void Off();
 
-// A language code as a translation's file name carries it: "en", "pt_BR", "sr@latin".
-bool ValidLanguage(const std::string& code);
 // Where translations lie, the player's own first: $XDG_DATA_HOME/poroneka/lang (or
 // ~/.local/share/poroneka/lang), then lang/ in the program's folder.
 std::vector<std::string> Folders(const std::string& programFolder);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "../textfiles/TempFolder.h"
+#include "platform/LanguageCode.h"
 #include "platform/Subtitles.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestApplication.h"
@@ -100,7 +101,7 @@ TEST(SubtitleLanguage, CodesAreWhatAFileNameMayCarry) {
         {"", false},   {"e", false},    {"engl", false},    {"EN", false},     {"en_", false},
         {"../en", false}, {"en/x", false}, {"en.po", false}, {"en_B", false}, {"en US", false},
     };
-    for (const auto& [code, valid] : cases) EXPECT_EQ(Subtitles::ValidLanguage(code), valid) << code;
+    for (const auto& [code, valid] : cases) EXPECT_EQ(ValidLanguageCode(code), valid) << code;
 }
 
 TEST(SubtitleLanguage, TheLocalePicksItsLanguageElseEnglish) {
