@@ -270,13 +270,14 @@ const pct = (x) => `${(x * 100).toFixed(1)} %`;
     ['CPU while ticking, all processes', pct(mc('piece', 'all')), pct(mc('plain', 'all')), `<= 1.0 x plain (now ${ratio('all')} x)`],
     ...shown.map((k) => [`  ${k}`, pct(mc('piece', k)), pct(mc('plain', k)),
       k === 'renderer' ? `<= 1.0 x plain (now ${ratio(k)} x)` : `${ratio(k)} x`]),
-    // The renderer's own threads (where /proc tells them).
-    ...['main', 'Compositor', 'pool'].filter((t) => [...rows.piece, ...rows.plain].some((r) => r.threads[t] !== undefined))
-      .map((t) => {
-      const mt = (who) => median(rows[who].map((r) => r.threads[t] || 0));
-      return [`    renderer ${t === 'pool' ? 'pooled helpers' : t === 'main' ? 'main thread' : 'compositor'}`,
-        pct(mt('piece')), pct(mt('plain')), mt('plain') > 0 ? `${(mt('piece') / mt('plain')).toFixed(2)} x` : '- x'];
-    }),
+    // The renderer's own threads (where /proc tells them), each that either page uses.
+    ...Object.entries({ main: 'main thread', Compositor: 'compositor', pool: 'pooled helpers' })
+      .filter(([t]) => [...rows.piece, ...rows.plain].some((r) => r.threads[t] !== undefined))
+      .map(([t, name]) => {
+        const mt = (who) => median(rows[who].map((r) => r.threads[t] || 0));
+        return [`    renderer ${name}`, pct(mt('piece')), pct(mt('plain')),
+          mt('plain') > 0 ? `${(mt('piece') / mt('plain')).toFixed(2)} x` : '- x'];
+      }),
     // On a loaded machine the two pages may tick at different rates; per tick they compare alike.
     ...['all', 'renderer'].map((k) => {
       const perTick = (who) => median(rows[who].map((r) => (r.cpu[k] || 0) / r.ticksPerSecond * 1000));

@@ -884,8 +884,9 @@ function languageName(code) {
 
 // The choice offers None and every language there is: shipped, and the player's own once
 // the store is read (that listing is the one the program's start takes, so Play does not
-// wait for the store; a failure here is met again, and reported, when the program asks). It starts at the player's last choice, else at the browser's first
-// language where there is a translation for it, else at None.
+// wait for the store; a failure here is met again, and reported, when the program asks). It
+// starts at the player's last choice, else at the browser's first language where there is a
+// translation for it, else at None.
 const subtitlesListed = listSubtitles();
 async function listSubtitles() {
   const codes = new Set(Object.keys(await shippedSubtitles));
