@@ -61,6 +61,16 @@ QString languageList(const std::vector<std::string>& languages) {
     return names.join(QLatin1String(", "));
 }
 
+// Every mistake on the command line: one line saying what is wrong, then the hint.
+int mistake(const QString& error) {
+    print(stderr, QStringLiteral("poroneka: %1\n%2\n").arg(error, QCoreApplication::translate("CommandLine", "Try 'poroneka --help' for more information.")));
+    return 2;
+}
+
+std::vector<std::string> subtitleFolders() {
+    return Subtitles::Folders(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());
+}
+
 bool asksForHelp(const QStringList& arguments) {
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString& a = arguments[i];
@@ -86,6 +96,13 @@ QString filesSection() {
     text += line(4, record.own);
     text += line(2, QCoreApplication::translate("CommandLine", "In use now: %1")
                         .arg(record.inUse));
+    // Where a player's own LANG.po goes, and what --subtitles can take today.
+    text += line(2, QCoreApplication::translate("CommandLine", "Subtitles, one LANG.po a language, your own folder first:"));
+    const std::vector<std::string> folders = subtitleFolders();
+    for (const std::string& f : folders) text += line(4, QFile::decodeName(f.c_str()) + QLatin1Char('/'));
+    const std::vector<std::string> languages = Subtitles::Languages(folders);
+    text += line(2, languages.empty() ? QCoreApplication::translate("CommandLine", "Subtitle languages: none")
+                                      : QCoreApplication::translate("CommandLine", "Subtitle languages: %1").arg(languageList(languages)));
     return text;
 }
 
@@ -161,10 +178,7 @@ int ReadCommandLine(const QStringList& arguments, CommandLineChoices& choices) {
         if (scaleValue < 1 || scaleValue > MaxWindowScale)
             error = QCoreApplication::translate("CommandLine", "Invalid scale '%1': a whole number from 1 to %2 is expected.").arg(value).arg(MaxWindowScale);
     }
-    if (!error.isEmpty()) {
-        print(stderr, QStringLiteral("poroneka: %1\n%2\n").arg(error, QCoreApplication::translate("CommandLine", "Try 'poroneka --help' for more information.")));
-        return 2;
-    }
+    if (!error.isEmpty()) return mistake(error);
     if (parser.isSet(version)) {
         print(stdout, QStringLiteral("poroneka %1\n").arg(QCoreApplication::applicationVersion()));
         return 0;
@@ -173,22 +187,30 @@ int ReadCommandLine(const QStringList& arguments, CommandLineChoices& choices) {
     choices.scale = scaleValue;
     choices.fullScreen = parser.isSet(fullScreen);
     if (parser.isSet(subtitles)) {
-        const std::vector<std::string> languages =
-            Subtitles::Languages(Subtitles::Folders(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString()));
-        std::string language = parser.value(subtitles).toStdString();
-        if (language.empty()) {
+        const std::vector<std::string> folders = subtitleFolders();
+        const std::vector<std::string> languages = Subtitles::Languages(folders);
+        const QString asked = parser.value(subtitles);
+        std::string language;
+        if (asked.isEmpty()) {
             // The language the program's own messages are in.
             const QStringList ui = QLocale::system().uiLanguages();
             language = Subtitles::ForLocale(ui.isEmpty() ? std::string() : ui.first().toStdString(), languages);
+        } else {
+            language = Subtitles::Matching(asked.toStdString(), languages);
         }
-        if (std::find(languages.begin(), languages.end(), language) == languages.end()) {
+        if (language.empty()) {
             const QString there = languages.empty() ? QCoreApplication::translate("CommandLine", "there are none")
                                                     : QCoreApplication::translate("CommandLine", "there are: %1").arg(languageList(languages));
-            const QString asked = parser.value(subtitles).isEmpty()
-                                      ? QCoreApplication::translate("CommandLine", "No subtitles for your language or in English; %1.").arg(there)
-                                      : QCoreApplication::translate("CommandLine", "No subtitles in '%1'; %2.").arg(parser.value(subtitles), there);
-            print(stderr, QStringLiteral("poroneka: %1\n").arg(asked));
-            return 2;
+            QString error;
+            const Subtitles::UnusableFile unusable = Subtitles::Unusable(asked.toStdString(), folders);
+            if (asked.isEmpty())
+                error = QCoreApplication::translate("CommandLine", "No subtitles for your language or in English; %1.").arg(there);
+            else if (!unusable.path.empty())
+                error = QCoreApplication::translate("CommandLine", "No subtitles in '%1': '%2' cannot be used, %3; %4.")
+                            .arg(asked, QFile::decodeName(unusable.path.c_str()), QString::fromStdString(unusable.reason), there);
+            else
+                error = QCoreApplication::translate("CommandLine", "No subtitles in '%1'; %2.").arg(asked, there);
+            return mistake(error);
         }
         choices.subtitles = language;
     }

@@ -8,6 +8,7 @@
 
 #include "platform/Dialogs.h"
 #include "platform/LanguageCode.h"
+#include "platform/Messages.h"
 #include "platform/PoReader.h"
 #include "platform/RecordPlace.h"
 
@@ -35,7 +36,37 @@ std::string plain(const std::string& text) {
 
 bool isFile(const std::string& path) {
     struct stat st {};
-    return ::stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+// Every LANG.po in the folders, regular or not, in the folders' order.
+struct Entry {
+    std::string code;
+    std::string path;
+};
+std::vector<Entry> entries(const std::vector<std::string>& folders) {
+    std::vector<Entry> found;
+    for (const std::string& folder : folders) {
+        DIR* dir = ::opendir(folder.c_str());
+        if (!dir) continue;
+        // A folder of any size is listed within a bound.
+        for (int n = 0; n < 4096; ++n) {
+            const dirent* e = ::readdir(dir);
+            if (!e) break;
+            const std::string name = e->d_name;
+            if (name.size() < 4 || name.compare(name.size() - 3, 3, ".po") != 0) continue;
+            const std::string code = name.substr(0, name.size() - 3);
+            if (ValidLanguageCode(code)) found.push_back({code, folder + "/" + name});
+        }
+        ::closedir(dir);
+    }
+    return found;
+}
+
+std::string lower(std::string s) {
+    for (char& c : s)
+        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+    return s;
 }
 
 }  // namespace
@@ -71,20 +102,8 @@ std::vector<std::string> Folders(const std::string& programFolder) {
 
 std::vector<std::string> Languages(const std::vector<std::string>& folders) {
     std::vector<std::string> found;
-    for (const std::string& folder : folders) {
-        DIR* dir = ::opendir(folder.c_str());
-        if (!dir) continue;
-        // A folder of any size is listed within a bound.
-        for (int n = 0; n < 4096; ++n) {
-            const dirent* e = ::readdir(dir);
-            if (!e) break;
-            const std::string name = e->d_name;
-            if (name.size() < 4 || name.compare(name.size() - 3, 3, ".po") != 0) continue;
-            const std::string code = name.substr(0, name.size() - 3);
-            if (ValidLanguageCode(code) && isFile(folder + "/" + name)) found.push_back(code);
-        }
-        ::closedir(dir);
-    }
+    for (const Entry& e : entries(folders))
+        if (isFile(e.path)) found.push_back(e.code);
     std::sort(found.begin(), found.end());
     found.erase(std::unique(found.begin(), found.end()), found.end());
     return found;
@@ -99,14 +118,48 @@ std::string FileOf(const std::string& language, const std::vector<std::string>& 
     return std::string();
 }
 
-std::string ForLocale(const std::string& locale, const std::vector<std::string>& languages) {
-    auto has = [&](const std::string& code) { return std::find(languages.begin(), languages.end(), code) != languages.end(); };
-    std::string name = locale.substr(0, locale.find_first_of(".@"));
+std::string Matching(const std::string& asked, const std::vector<std::string>& languages) {
+    auto find = [&](const std::string& code) -> std::string {
+        if (code.empty()) return std::string();
+        for (const std::string& l : languages)
+            if (lower(l) == code) return l;
+        return std::string();
+    };
+    // "ll_CC.charset@modifier": the encoding says nothing of the language.
+    std::string name = lower(asked);
     std::replace(name.begin(), name.end(), '-', '_');
-    if (!name.empty() && has(name)) return name;
+    std::string modifier;
+    if (const size_t at = name.find('@'); at != std::string::npos) {
+        modifier = name.substr(at);
+        name.erase(at);
+    }
+    name = name.substr(0, name.find('.'));
     const std::string language = name.substr(0, name.find('_'));
-    if (!language.empty() && has(language)) return language;
-    return has("en") ? "en" : std::string();
+    for (const std::string& code : {name + modifier, name, language + modifier, language})
+        if (code != modifier)
+            if (std::string found = find(code); !found.empty()) return found;
+    return std::string();
+}
+
+std::string ForLocale(const std::string& locale, const std::vector<std::string>& languages) {
+    if (std::string found = Matching(locale, languages); !found.empty()) return found;
+    return std::find(languages.begin(), languages.end(), "en") != languages.end() ? "en" : std::string();
+}
+
+UnusableFile Unusable(const std::string& asked, const std::vector<std::string>& folders) {
+    std::vector<Entry> all = entries(folders);
+    std::vector<std::string> unusable;
+    for (const Entry& e : all)
+        if (!isFile(e.path)) unusable.push_back(e.code);
+    const std::string code = Matching(asked, unusable);
+    if (code.empty()) return {};
+    for (const Entry& e : all) {
+        if (e.code != code || isFile(e.path)) continue;
+        struct stat st {};
+        const bool folder = ::stat(e.path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+        return {e.path, folder ? Tr("TextFiles", "it is a folder") : Tr("TextFiles", "it is not a regular file")};
+    }
+    return {};
 }
 
 bool Load(const std::string& language, const std::vector<std::string>& folders) {

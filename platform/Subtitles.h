@@ -20,14 +20,25 @@ void Off();
 // Where translations lie, the player's own first: $XDG_DATA_HOME/poroneka/lang (or
 // ~/.local/share/poroneka/lang), then lang/ in the program's folder.
 std::vector<std::string> Folders(const std::string& programFolder);
-// The languages there are: every LANG.po in the folders, sorted, each once.
+// The languages there are: every LANG.po in the folders that is a regular file (or a link to
+// one), sorted, each once.
 std::vector<std::string> Languages(const std::vector<std::string>& folders);
 // The file of a language: the first folder's that has one; "" when there is none.
 std::string FileOf(const std::string& language, const std::vector<std::string>& folders);
+// The one of `languages` that `asked` names, matched as a locale names its language: without
+// regard to case, "-" for "_", the encoding left out ("EN", "en-GB", "pt_br", "de_DE.UTF-8"),
+// then by its language alone ("en_US" finds "en"); "" when none matches.
+std::string Matching(const std::string& asked, const std::vector<std::string>& languages);
 // The language for a player whose messages are in `locale` ("ja_JP.UTF-8", "pt_BR", "C"):
-// the locale's language where a translation exists ("pt_BR", then "pt"), else English;
-// "" when there is neither.
+// the one Matching finds, else English; "" when there is neither.
 std::string ForLocale(const std::string& locale, const std::vector<std::string>& languages);
+// Where `asked` names no language because its LANG.po is there but is no regular file (a
+// folder, a pipe, a link to nothing): that file and the reason, in the player's language.
+struct UnusableFile {
+    std::string path;    // "" when there is no such file
+    std::string reason;
+};
+UnusableFile Unusable(const std::string& asked, const std::vector<std::string>& folders);
 // Reads the language's file and turns subtitles on. A file that cannot be used is reported in
 // the error box (file, line, reason), and the piece goes on without subtitles: returns false.
 bool Load(const std::string& language, const std::vector<std::string>& folders);

@@ -213,6 +213,22 @@
         <source>No subtitles in &apos;%1&apos;; %2.</source>
         <translation>&apos;%1&apos; の字幕はありません。%2。</translation>
     </message>
+    <message>
+        <source>No subtitles in &apos;%1&apos;: &apos;%2&apos; cannot be used, %3; %4.</source>
+        <translation>&apos;%1&apos; の字幕はありません: &apos;%2&apos; は使えません (%3)。%4。</translation>
+    </message>
+    <message>
+        <source>Subtitles, one LANG.po a language, your own folder first:</source>
+        <translation>字幕 (1 言語に 1 つの LANG.po、あなた自身のフォルダーが先):</translation>
+    </message>
+    <message>
+        <source>Subtitle languages: none</source>
+        <translation>字幕の言語: なし</translation>
+    </message>
+    <message>
+        <source>Subtitle languages: %1</source>
+        <translation>字幕の言語: %1</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>

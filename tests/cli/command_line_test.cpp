@@ -9,6 +9,8 @@
 #include <regex>
 #include <sstream>
 
+#include <sys/stat.h>
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -134,8 +136,8 @@ TEST(CommandLine, MistakesAreOneLineAndAHintWithExitTwo) {
 }
 
 // The languages there are: the shipped ones beside the program, and the player's own in
-// $XDG_DATA_HOME/poroneka/lang. Any other is a mistake on the command line.
-TEST(CommandLine, SubtitlesInALanguageThereIsNotAreOneLineNamingThoseThereAre) {
+// $XDG_DATA_HOME/poroneka/lang. Any other is a mistake on the command line, with the hint.
+TEST(CommandLine, SubtitlesInALanguageThereIsNotAreAMistakeNamingThoseThereAre) {
     std::string tmpl = (fs::temp_directory_path() / "poroneka-data-XXXXXX").string();
     ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
     const fs::path data = tmpl;
@@ -143,29 +145,63 @@ TEST(CommandLine, SubtitlesInALanguageThereIsNotAreOneLineNamingThoseThereAre) {
     std::ofstream(data / "poroneka/lang/fr.po") << "msgid \"求める\"\nmsgstr \"Chercher\"\n";
     std::ofstream(data / "poroneka/lang/not a language.po") << "";
     const QString home = QString::fromStdString(data.string());
+    const std::string hint = "\nTry 'poroneka --help' for more information.\n";
 
-    for (const QStringList& args : std::vector<QStringList>{{"--subtitles=xx"}, {"--subtitles", "xx"}, {"--subtitles=../en"}}) {
+    for (const QStringList& args : std::vector<QStringList>{{"--subtitles=xx"}, {"--subtitles", "xx"}, {"--subtitles=../en"},
+                                                            {"--subtitles=e"}, {"--subtitles=english"}}) {
         SCOPED_TRACE(args.join(' ').toStdString());
         Result r = runProgram(args, English);
         EXPECT_EQ(r.code, 2);
         EXPECT_EQ(r.out, "");
-        EXPECT_EQ(r.err, "poroneka: No subtitles in '" + args.join('=').mid(12).toStdString() + "'; there are: en.\n");
+        EXPECT_EQ(r.err, "poroneka: No subtitles in '" + args.join('=').mid(12).toStdString() + "'; there are: en." + hint);
         r = runProgram(args, {{"LANG", "C"}, {"XDG_DATA_HOME", home}});
-        EXPECT_EQ(r.err, "poroneka: No subtitles in '" + args.join('=').mid(12).toStdString() + "'; there are: en, fr.\n");
+        EXPECT_EQ(r.err, "poroneka: No subtitles in '" + args.join('=').mid(12).toStdString() + "'; there are: en, fr." + hint);
         r = runProgram(args, Japanese);
         EXPECT_EQ(r.code, 2);
-        EXPECT_EQ(linesOf(r.err).size(), 1u) << r.err;
+        ASSERT_EQ(linesOf(r.err).size(), 2u) << r.err;
         EXPECT_NE(r.err.find("en"), std::string::npos) << r.err;
         EXPECT_EQ(r.err.find("No subtitles"), std::string::npos) << "not in Japanese: " << r.err;
+        EXPECT_EQ(linesOf(r.err)[1], "詳しくは 'poroneka --help' を実行してください。");
     }
-    // A language there is, alone or named, goes on to open the window.
+    // A language there is, alone or named as a locale names it, goes on to open the window.
     for (const QStringList& args : std::vector<QStringList>{{"--subtitles"}, {"--subtitles=en"}, {"--subtitles", "en"},
-                                                            {"--subtitles", "--gentle"}, {"--subtitles=fr"}}) {
+                                                            {"--subtitles", "--gentle"}, {"--subtitles=fr"}, {"--subtitles=EN"},
+                                                            {"--subtitles=en_US"}, {"--subtitles=en-GB"}, {"--subtitles=FR_ca.UTF-8"}}) {
         SCOPED_TRACE(args.join(' ').toStdString());
         const Result r = runProgram(args, {{"LANG", "fr_FR.UTF-8"}, {"XDG_DATA_HOME", home}});
         EXPECT_EQ(r.code, 1) << r.err;
         EXPECT_EQ(r.err, "poroneka: no display to open the window on\n");
     }
+    std::error_code ec;
+    fs::remove_all(data, ec);
+}
+
+// A LANG.po that is there but is no regular file is named, with the reason.
+TEST(CommandLine, SubtitlesWhoseFileIsNoRegularFileNameItAndWhy) {
+    std::string tmpl = (fs::temp_directory_path() / "poroneka-data-XXXXXX").string();
+    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+    const fs::path data = tmpl;
+    const fs::path lang = data / "poroneka/lang";
+    fs::create_directories(lang / "xx.po");
+    ASSERT_EQ(mkfifo((lang / "yy.po").c_str(), 0600), 0);
+    fs::create_symlink(data / "nowhere", lang / "zz.po");
+    const QString home = QString::fromStdString(data.string());
+    const std::string hint = "\nTry 'poroneka --help' for more information.\n";
+    const std::pair<const char*, std::string> cases[] = {
+        {"xx", "'" + (lang / "xx.po").string() + "' cannot be used, it is a folder"},
+        {"XX", "'" + (lang / "xx.po").string() + "' cannot be used, it is a folder"},
+        {"yy", "'" + (lang / "yy.po").string() + "' cannot be used, it is not a regular file"},
+        {"zz_ZZ", "'" + (lang / "zz.po").string() + "' cannot be used, it is not a regular file"},
+    };
+    for (const auto& [asked, why] : cases) {
+        SCOPED_TRACE(asked);
+        const Result r = runProgram({QStringLiteral("--subtitles=") + asked}, {{"LANG", "C"}, {"XDG_DATA_HOME", home}});
+        EXPECT_EQ(r.code, 2);
+        EXPECT_EQ(r.err, std::string("poroneka: No subtitles in '") + asked + "': " + why + "; there are: en." + hint);
+    }
+    // --help does not list them either.
+    const Result help = runProgram({"--help"}, {{"LANG", "C"}, {"XDG_DATA_HOME", home}});
+    EXPECT_NE(help.out.find("Subtitle languages: en\n"), std::string::npos) << help.out;
     std::error_code ec;
     fs::remove_all(data, ec);
 }
@@ -240,6 +276,23 @@ TEST(CommandLine, HelpListsEachOptionOnOneLineAndTheManualPageHasThemAll) {
     EXPECT_NE(manual.str().find("\"poroneka " PORONEKA_VERSION "\""), std::string::npos);
 }
 
+// man's own check of the page: every item stands apart and nothing is left for it to guess.
+TEST(CommandLine, TheManualPageGivesManNoWarning) {
+    QProcess man;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("MANWIDTH", "80");
+    env.insert("LANG", "C.UTF-8");
+    man.setProcessEnvironment(env);
+    man.start("man", {"--warnings", "-l", PORONEKA_SOURCE_DIR "/desktop/poroneka.6"});
+    ASSERT_TRUE(man.waitForFinished(30000));
+    ASSERT_EQ(man.exitCode(), 0);
+    EXPECT_EQ(man.readAllStandardError().toStdString(), "");
+    const std::string page = man.readAllStandardOutput().toStdString();
+    // Each option is an item of its own: its name starts a line, its text indented below.
+    for (const char* option : {"--gentle", "--scale=N", "--fullscreen", "--subtitles[=LANG]", "-h, --help", "-v, --version"})
+        EXPECT_NE(page.find(std::string("\n       ") + option + "\n"), std::string::npos) << option << "\n" << page;
+}
+
 // The help names the real places: the data beside the program, and the record beside it
 // while its folder can be written, else in the player's data folder.
 TEST(CommandLine, HelpNamesTheRealPlacesOfTheFiles) {
@@ -275,6 +328,13 @@ TEST(CommandLine, HelpNamesTheRealPlacesOfTheFiles) {
         EXPECT_NE(r.out.find("    " + c.own + "\n"), std::string::npos) << r.out;
         // This test runs as root, who can write beside the program.
         EXPECT_NE(r.out.find("In use now: " + folder + "/dat/my.dat\n"), std::string::npos) << r.out;
+        // Where a player's own subtitles go, and the languages there are.
+        const std::string own = fs::path(c.own).parent_path().string() + "/lang/";
+        const size_t ownAt = r.out.find("    " + own + "\n"), shippedAt = r.out.find("    " + folder + "/lang/\n");
+        EXPECT_NE(ownAt, std::string::npos) << r.out;
+        EXPECT_NE(shippedAt, std::string::npos) << r.out;
+        EXPECT_LT(ownAt, shippedAt) << "the player's own folder comes first";
+        EXPECT_NE(r.out.find("Subtitle languages: en\n"), std::string::npos) << r.out;
     }
 
     // A player who cannot write the program's dat/ keeps the record in their own folder.

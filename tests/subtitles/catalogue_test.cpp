@@ -115,4 +115,15 @@ TEST(SubtitleLanguage, TheLocalePicksItsLanguageElseEnglish) {
     EXPECT_EQ(Subtitles::ForLocale("ja_JP", {"fr"}), "") << "neither the locale's nor English";
 }
 
+TEST(SubtitleLanguage, ANamedLanguageIsMatchedAsTheLocaleIs) {
+    const std::vector<std::string> there{"de", "en", "pt_BR", "sr@latin"};
+    const std::pair<const char*, const char*> cases[] = {
+        {"en", "en"},         {"EN", "en"},         {"en_US", "en"},  {"en-GB", "en"},     {"En_gb.UTF-8", "en"},
+        {"pt_br", "pt_BR"},   {"PT-BR", "pt_BR"},   {"pt", ""},       {"sr@latin", "sr@latin"},
+        {"sr_RS@latin", "sr@latin"}, {"sr", ""},    {"fr", ""},       {"", ""},          {"../en", ""},
+        {"e", ""},            {"english", ""},      {"@latin", ""},   {"en/../de", ""},
+    };
+    for (const auto& [asked, language] : cases) EXPECT_EQ(Subtitles::Matching(asked, there), language) << asked;
+}
+
 }  // namespace
