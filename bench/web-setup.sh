@@ -7,7 +7,7 @@ ensure_packages "${WEB_TEST_PACKAGES[@]}"
 site="${SITE:-$top/build/web/site}"
 if [ ! -f "$site/index.html" ]; then
   [ -z "${SITE:-}" ] || { echo "no site at $site" >&2; exit 1; }
-  "$top/tests/web/build-site.sh" "$top" "$top/build/web"
+  "$top/scripts/build-web" "$top/build/web" site
 fi
 
 node_dir="$top/build/bench-web"

@@ -1,11 +1,19 @@
-# Shared by scripts/play and scripts/test: makes sure the Debian packages named in
-# "$@" are installed. As root it installs what is missing; otherwise it prints the
-# exact apt-get line and stops.
+# The Debian packages each part of the build needs, shared by scripts/play, scripts/test, the
+# benchmarks and CMake's own check (scripts/packages.cmake).
+
+# Prints those of the Debian packages named in "$@" that are not installed, one a line.
+missing_packages() {
+  local p
+  for p in "$@"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || echo "$p"
+  done | sort -u
+}
+
+# Makes sure the Debian packages named in "$@" are installed. As root it installs what is
+# missing; otherwise it prints the exact apt-get line and stops.
 ensure_packages() {
   local missing=()
-  for p in "$@"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")
-  done
+  mapfile -t missing < <(missing_packages "$@")
   [ ${#missing[@]} -eq 0 ] && return 0
   if [ "$(id -u)" -ne 0 ]; then
     echo "poroneka needs these Debian packages first:" >&2
@@ -24,12 +32,14 @@ ensure_packages() {
 # libxcb1-dev: the window asks the X11 window manager for its frame, to centre the whole window.
 PLAY_PACKAGES=(g++ cmake make qt6-base-dev qt6-wayland libgl-dev libxcb1-dev fonts-ipafont-gothic
                qt6-tools-dev qt6-l10n-tools qt6-translations-l10n gzip)
+# The benchmarks: Google Benchmark, and Xlib for the script's hands on the X display.
+BENCH_PACKAGES=(libbenchmark-dev libx11-dev)
 # The desktop files' validators, the Debian package's tools (CPack, dpkg-shlibdeps,
 # lintian), a headless Wayland compositor, setpriv (util-linux) for playing as nobody, and
 # openbox, a window manager that frames windows, for the test of the centred frame;
 # gettext, i18nspector and python3 make the subtitles' template and check the PO files.
-TEST_PACKAGES=("${PLAY_PACKAGES[@]}" googletest libgtest-dev libgmock-dev libbenchmark-dev
-               libx11-dev xvfb xauth x11-utils clang-14 libclang-rt-14-dev
+TEST_PACKAGES=("${PLAY_PACKAGES[@]}" "${BENCH_PACKAGES[@]}" googletest libgtest-dev libgmock-dev
+               xvfb xauth x11-utils clang-14 libclang-rt-14-dev
                desktop-file-utils appstream dpkg-dev lintian weston util-linux openbox
                gettext i18nspector python3)
 # The browser build: Debian's emscripten (its optimizer needs node-acorn), the Japanese face

@@ -1,58 +1,19 @@
-# The browser build (emcmake cmake): the game code on the web backend, and the page around it,
-# staged into one static folder ${CMAKE_BINARY_DIR}/site.
+# The browser build (emcmake cmake): the program on the web backend (the libraries are the
+# top-level CMakeLists.txt's), and the page around it, staged into one static folder
+# ${CMAKE_BINARY_DIR}/site.
 set(SITE ${CMAKE_BINARY_DIR}/site)
 set(WEB ${CMAKE_SOURCE_DIR}/web)
 
-# C++ exceptions are how the program reports failures; Asyncify lets its boxes wait in a
-# nested loop while the browser goes on. Bulk memory: a copy of a picture's row is one
-# instruction, not a call out to JavaScript (every browser since 2021 has it).
-add_compile_options(-fexceptions -mbulk-memory)
-# A bitmap's pixels are kept in the order the page's canvas takes them, so presenting needs no
-# conversion.
-add_compile_definitions(PORONEKA_PIXELS_RGBA)
-function(poroneka_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra)
-endfunction()
-
-file(GLOB PLATFORM_CORE_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/*.cpp)
-add_library(platform_core STATIC ${PLATFORM_CORE_SOURCES})
-target_include_directories(platform_core PUBLIC ${CMAKE_SOURCE_DIR})
-poroneka_warnings(platform_core)
-
-file(GLOB PLATFORM_WEB_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/web/*.cpp)
-add_library(platform STATIC ${PLATFORM_WEB_SOURCES})
-target_link_libraries(platform PUBLIC platform_core)
-poroneka_warnings(platform)
-
-file(GLOB GAME_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/ui/*.cpp ${CMAKE_SOURCE_DIR}/data/*.cpp
-     ${CMAKE_SOURCE_DIR}/screen/*.cpp)
-add_library(game STATIC ${GAME_SOURCES})
-target_link_libraries(game PUBLIC platform)
-poroneka_warnings(game)
-
-set(PAGE_LIBRARY ${CMAKE_SOURCE_DIR}/platform/web/library_poroneka.js)
 add_executable(poroneka ${CMAKE_SOURCE_DIR}/app/web/main.cpp)
 target_link_libraries(poroneka PRIVATE game)
 poroneka_warnings(poroneka)
 set_target_properties(poroneka PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${SITE}
-                      LINK_DEPENDS "${PAGE_LIBRARY};${WEB}/compile-now.js")
-# What every program on the web backend links with: exceptions, Asyncify for the calls that
-# wait for the page, and a memory that grows.
-set(PORONEKA_WEB_LINK_OPTIONS
-  -fexceptions
-  -mbulk-memory
-  -sASYNCIFY
-  -sASYNCIFY_STACK_SIZE=65536
-  "-sASYNCIFY_IMPORTS=['pn_sleep','pn_store_record','pn_lock_record','pn_reload_record','pn_own_list','pn_own_head','pn_own_place','pn_wait_for_choice']"
-  -sALLOW_MEMORY_GROWTH=1
-  -sINITIAL_MEMORY=33554432)
+                      LINK_DEPENDS ${WEB}/compile-now.js)
 target_link_options(poroneka PRIVATE
-  ${PORONEKA_WEB_LINK_OPTIONS}
   -sENVIRONMENT=web
   -sFORCE_FILESYSTEM=1
   "-sEXPORTED_RUNTIME_METHODS=['FS','addRunDependency','removeRunDependency']"
-  --extern-pre-js ${WEB}/compile-now.js
-  --js-library ${PAGE_LIBRARY})
+  --extern-pre-js ${WEB}/compile-now.js)
 
 # The page's own-file rule (which of the player's files the piece takes), the portable
 # layer's, in a module of its own the page can ask at any time.
@@ -71,11 +32,6 @@ target_link_options(poroneka_rules PRIVATE
   -sFILESYSTEM=0
   "-sEXPORTED_FUNCTIONS=['_pn_judge','_malloc','_free']"
   "-sEXPORTED_RUNTIME_METHODS=['UTF8ToString','stringToUTF8','lengthBytesUTF8']")
-
-# The frame comparison with the desktop build has its driver here too (built on request).
-if(EXISTS ${CMAKE_SOURCE_DIR}/tests/frames/WebDriver.cmake)
-  include(${CMAKE_SOURCE_DIR}/tests/frames/WebDriver.cmake)
-endif()
 
 # The page, the piece's files, the icons, the translations and the shipped face.
 find_package(Python3 REQUIRED COMPONENTS Interpreter)

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# A configure on a machine that lacks some of the Debian packages stops before any other
+# check, and names the missing packages and scripts/packages.sh; with them all there it goes on.
+# usage: missing-packages.sh SOURCE CMAKE
+set -euo pipefail
+source_dir="$1" cmake="$2"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+# A dpkg-query that knows every package but these two as installed.
+mkdir "$work/bin"
+cat > "$work/bin/dpkg-query" <<'FAKE'
+#!/bin/sh
+for p; do :; done
+case "$p" in
+  libgtest-dev|qt6-base-dev) exit 1 ;;
+  *) echo "install ok installed" ;;
+esac
+FAKE
+chmod +x "$work/bin/dpkg-query"
+
+status=0
+PATH="$work/bin:$PATH" "$cmake" -S "$source_dir" -B "$work/build" -DPORONEKA_DPKG_QUERY="$work/bin/dpkg-query" \
+  > "$work/out.txt" 2>&1 || status=$?
+fail() { echo "$1" >&2; cat "$work/out.txt" >&2; exit 1; }
+[ "$status" -ne 0 ] || fail "the configure went on without qt6-base-dev and libgtest-dev"
+grep -q "libgtest-dev qt6-base-dev" "$work/out.txt" || fail "it does not name the missing packages"
+grep -q "scripts/packages.sh" "$work/out.txt" || fail "it does not name scripts/packages.sh"
+! grep -q "find_package\|Qt6Config" "$work/out.txt" || fail "another check spoke first"
+
+# The program alone needs neither the tests' packages nor (here) anything missing.
+sed -i 's/libgtest-dev|qt6-base-dev/libgtest-dev/' "$work/bin/dpkg-query"
+rm -rf "$work/build"
+PATH="$work/bin:$PATH" "$cmake" -S "$source_dir" -B "$work/build" -DPORONEKA_DPKG_QUERY="$work/bin/dpkg-query" \
+  -DPORONEKA_TESTS=OFF -DPORONEKA_BENCH=OFF > "$work/out.txt" 2>&1 || fail "the program alone does not configure"
+echo "ok"
