@@ -3,7 +3,11 @@
 // files); it waits until a page lets it take over (page.js), so that no page ever runs with
 // files of two versions.
 const VERSION = '@VERSION@';
-const CACHE = 'poroneka-' + VERSION;
+// Each copy of the site on an origin (/poroneka/, /poroneka2/ ...) keeps its own offline files:
+// its caches carry its scope in their names, and it deletes only its own.
+const SCOPE = self.registration.scope;
+const PREFIX = 'poroneka ' + SCOPE + ' ';
+const CACHE = PREFIX + VERSION;
 // Each file with the SHA-256 of its bytes in this version.
 const FILES = @FILES@;
 
@@ -14,8 +18,10 @@ async function digestOf(response) {
 }
 
 // A file the page has just downloaded is in the browser's own cache: it is taken from there
-// when it is this version's, so that a first visit downloads each file once. Anything else
-// comes from the network.
+// when it is this version's, so that a first visit downloads each file once. Otherwise it is
+// fetched afresh past the browser's cache, which may hold an older copy. A file that is still
+// not this version's (an upload half done) fails the install: an offline copy is one whole
+// version or none, and the version in use stays.
 async function keep(cache, file, digest) {
   let response = null;
   try {
@@ -24,15 +30,37 @@ async function keep(cache, file, digest) {
   } catch (e) {
     // not in the browser's cache, or not this version's
   }
-  if (!response) response = await fetch(file, {cache: 'reload'});
-  if (!response.ok) throw new Error(file + ': HTTP ' + response.status);
+  if (!response) {
+    response = await fetch(file, {cache: 'reload'});
+    if (!response.ok) throw new Error(file + ': HTTP ' + response.status);
+    if (await digestOf(response.clone()) !== digest) throw new Error(file + ': not the bytes of version ' + VERSION);
+  }
   await cache.put(file, response);
 }
 
 self.addEventListener('install', (event) => {
   event.waitUntil(caches.open(CACHE)
-    .then((cache) => Promise.all(FILES.map(([file, digest]) => keep(cache, file, digest)))));
+    .then((cache) => Promise.all(FILES.map(([file, digest]) => keep(cache, file, digest))))
+    .catch(async (e) => {
+      await caches.delete(CACHE);
+      throw e;
+    }));
 });
+
+// This copy's caches: those named with its scope, and those of the builds before caches were
+// named so ('poroneka-VERSION') that hold this scope's own page.
+async function ownCaches() {
+  const own = [];
+  for (const key of await caches.keys()) {
+    if (key.startsWith(PREFIX)) {
+      own.push(key);
+    } else if (key.startsWith('poroneka-')) {
+      const requests = await (await caches.open(key)).keys();
+      if (requests.some((r) => r.url === SCOPE)) own.push(key);
+    }
+  }
+  return own;
+}
 
 self.addEventListener('message', (event) => {
   if (event.data === 'take-over') self.skipWaiting();
@@ -40,9 +68,8 @@ self.addEventListener('message', (event) => {
 
 self.addEventListener('activate', (event) => {
   event.waitUntil(
-    caches.keys()
-      .then((keys) => Promise.all(keys.filter((k) => k.startsWith('poroneka-') && k !== CACHE)
-                                     .map((k) => caches.delete(k))))
+    ownCaches()
+      .then((keys) => Promise.all(keys.filter((k) => k !== CACHE).map((k) => caches.delete(k))))
       .then(() => self.clients.claim()));
 });
 
