@@ -85,16 +85,35 @@ test('on a touch screen every target is at least 24 x 24 CSS pixels, a box\'s bu
   await context.close();
 });
 
-test('a phone on its side, or any page size, shows the whole window without scrolling', async (t) => {
+// Where the window, the tools and their status line lie, in the page's own coordinates, and
+// how far the page scrolls.
+function placesOnPage(page) {
+  return page.evaluate(() => {
+    const place = (id) => {
+      const r = document.getElementById(id).getBoundingClientRect();
+      return { left: r.left + scrollX, top: r.top + scrollY, right: r.right + scrollX, bottom: r.bottom + scrollY };
+    };
+    const s = document.scrollingElement;
+    return { scale: window.poroneka.scale, view: { w: innerWidth, h: innerHeight },
+      page: { w: s.scrollWidth, h: s.scrollHeight },
+      window: place('window'), tools: place('tools'), status: place('tools-status'), last: place('shipped-files') };
+  });
+}
+
+test('a phone on its side, a tablet, or any page size shows the whole window without scrolling, the tools open or closed', async (t) => {
   const sizes = [
     { width: 667, height: 375, touch: true }, { width: 568, height: 320, touch: true },
+    { width: 568, height: 320, touch: true, locale: 'ja-JP' },
     { width: 844, height: 390, touch: true }, { width: 375, height: 667, touch: true },
-    { width: 1280, height: 720, touch: false }, { width: 1024, height: 320, touch: false },
+    { width: 360, height: 640, touch: true }, { width: 1024, height: 768, touch: true, scale: 2 },
+    { width: 1280, height: 800, touch: true, scale: 2 }, { width: 1024, height: 600, touch: true },
+    { width: 1280, height: 720, touch: false, scale: 2 }, { width: 1024, height: 320, touch: false },
   ];
   for (const size of sizes) {
-    await t.test(`${size.width} x ${size.height}${size.touch ? ', touch' : ''}`, async () => {
+    await t.test(`${size.width} x ${size.height}${size.touch ? ', touch' : ''}${size.locale ? ', ' + size.locale : ''}`, async () => {
       const context = await browser.newContext({
         viewport: { width: size.width, height: size.height }, isMobile: size.touch, hasTouch: size.touch,
+        locale: size.locale || 'en-US',
       });
       const { page } = await h.open(browser, server, { context });
       await page.click('#play');
@@ -102,16 +121,41 @@ test('a phone on its side, or any page size, shows the whole window without scro
       // The tools' status line says something (a file that is none of the piece's).
       await page.setInputFiles('#own-files-input', { name: 'notes.txt', mimeType: 'text/plain', buffer: Buffer.from('x') });
       await page.waitForFunction(() => document.getElementById('tools-status').textContent.trim() !== '');
-      const m = await page.evaluate(() => {
-        const inside = (id) => {
-          const r = document.getElementById(id).getBoundingClientRect();
-          return r.left >= -0.5 && r.top >= -0.5 && r.right <= innerWidth + 0.5 && r.bottom <= innerHeight + 0.5;
-        };
-        const s = document.scrollingElement;
-        return { scrolls: [s.scrollWidth - innerWidth, s.scrollHeight - innerHeight],
-          window: inside('window'), tools: inside('more-tools'), status: inside('tools-status') };
-      });
-      assert.deepEqual(m, { scrolls: [0, 0], window: true, tools: true, status: true });
+      const inside = (m, r) => r.left >= -0.5 && r.top >= -0.5 && r.right <= m.view.w + 0.5 && r.bottom <= m.view.h + 0.5;
+      const closed = await placesOnPage(page);
+      if (size.scale) assert.equal(closed.scale, size.scale, 'the scale the page has room for');
+      for (const tools of ['closed', 'open']) {
+        if (tools === 'open') {
+          await page.click('#more-tools-summary');
+          await page.waitForFunction(() => document.getElementById('more-tools').open);
+        }
+        const m = await placesOnPage(page);
+        assert.deepEqual({ scrolls: [m.page.w - m.view.w, m.page.h - m.view.h], scale: m.scale, window: inside(m, m.window),
+          tools: inside(m, m.tools), status: inside(m, m.status) },
+        { scrolls: [0, 0], scale: closed.scale, window: true, tools: true, status: true }, `tools ${tools}: ${JSON.stringify(m)}`);
+        if (tools === 'open') assert.ok(inside(m, m.last), `the last of the tools is in sight: ${JSON.stringify(m.last)}`);
+      }
+      await context.close();
+    });
+  }
+});
+
+test('at 400 % zoom (a 320 x 200 page) the whole window and the tools can be scrolled to', async (t) => {
+  for (const tools of ['closed', 'open']) {
+    await t.test(`tools ${tools}`, async () => {
+      // A 1280 x 800 screen at 400 %: the page is 320 x 200 CSS pixels, 4 device pixels to one.
+      const context = await browser.newContext({ viewport: { width: 320, height: 200 }, deviceScaleFactor: 4 });
+      const { page } = await h.open(browser, server, { context });
+      await h.play(page);
+      if (tools === 'open') await h.openTools(page);
+      const m = await placesOnPage(page);
+      const reachable = (r) => r.left >= -0.5 && r.top >= -0.5 && r.right <= m.page.w + 0.5 && r.bottom <= m.page.h + 0.5;
+      assert.ok(reachable(m.window) && reachable(m.tools), `within the page: ${JSON.stringify(m)}`);
+      assert.ok(m.window.left >= -0.5 && m.window.right <= m.view.w + 0.5, `the window is seen whole across: ${JSON.stringify(m.window)}`);
+      assert.equal(m.page.w, m.view.w, 'nothing to scroll across');
+      // Scrolled down, the window's buttons are there to press.
+      await page.locator('#BitBtn3').scrollIntoViewIfNeeded();
+      await h.press(page, 'BitBtn3');
       await context.close();
     });
   }
