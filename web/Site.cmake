@@ -41,7 +41,7 @@ if(NOT EXISTS ${IPA_FONT})
   message(FATAL_ERROR "The page ships a part of IPAPGothic: install fonts-ipafont-gothic")
 endif()
 
-set(PAGE_FILES index.html style.css texts.js page.js manifest.webmanifest)
+set(PAGE_FILES index.html style.css texts.js pictures.js page.js manifest.webmanifest)
 set(STAGED)
 foreach(f ${PAGE_FILES})
   add_custom_command(OUTPUT ${SITE}/${f} COMMAND ${CMAKE_COMMAND} -E copy ${WEB}/${f} ${SITE}/${f}
@@ -51,8 +51,10 @@ endforeach()
 file(GLOB PICTURES ${CMAKE_SOURCE_DIR}/assets/cg/*.bmp)
 foreach(p ${PICTURES})
   get_filename_component(name ${p} NAME)
-  add_custom_command(OUTPUT ${SITE}/cg/${name} COMMAND ${CMAKE_COMMAND} -E copy ${p} ${SITE}/cg/${name}
-                     DEPENDS ${p} VERBATIM)
+  # Packed smaller without loss; the page unpacks them to the same bytes (pictures.js).
+  add_custom_command(OUTPUT ${SITE}/cg/${name}
+                     COMMAND ${Python3_EXECUTABLE} ${WEB}/site.py picture ${p} ${SITE}/cg/${name}
+                     DEPENDS ${p} ${WEB}/site.py VERBATIM)
   list(APPEND STAGED ${SITE}/cg/${name})
 endforeach()
 foreach(name name.dat my.dat)

@@ -33,7 +33,8 @@ const shipped = (async () => {
   await Promise.all(ShippedFiles.map(async (name) => {
     try {
       const response = await fetch(name);
-      if (response.ok) files[name] = new Uint8Array(await response.arrayBuffer());
+      // The pictures come packed smaller (pictures.js gives back their very bytes).
+      if (response.ok) files[name] = await unpackPicture(new Uint8Array(await response.arrayBuffer()));
     } catch (e) {
       // A file that cannot be fetched is missing, and the program says so in its box.
     }

@@ -6,6 +6,7 @@
   icons PNG OUTDIR        the desktop icon enlarged (whole pixels) to the sizes a browser installs,
                           and a maskable one with the picture inside the mask's safe zone
   screenshots PNG OUTDIR  the window's picture in the page, wide and narrow, for the install dialog
+  picture BMP OUT         a picture packed smaller, without loss: web/pictures.js gives back its very bytes
   worker SITE TEMPLATE    the service worker with the site's files, the digest of each, and their version
 """
 import hashlib
@@ -150,6 +151,69 @@ def screenshots(png_path, out_dir):
                   place(w, h, room, enlarge(rows, width, k), width * k, height * k))
 
 
+# A packed picture: MAGIC, then a zlib stream of
+#   header length, row bytes, rows (u32 LE each), bytes per pixel, filter (u8 each),
+#   the header as it is, the rows, each pixel's first and third byte less its second (as
+#   WebP's lossless form does) and each row filtered as PNG filters it (one filter for all),
+#   and the rest of the file as it is.
+# A Windows bitmap's pixels compress about a third smaller so than the file does with gzip.
+PICTURE_MAGIC = b'PNKp'
+
+
+def pack_picture(data):
+    header, stride, rows, bpp = len(data), 0, 0, 0
+    if data[:2] == b'BM' and len(data) >= 54:
+        offset, = struct.unpack('<I', data[10:14])
+        width, height, planes, bits, compression = struct.unpack('<iiHHI', data[18:34])
+        if bits in (24, 32) and compression in (0, 3) and width > 0:
+            stride = (width * bits // 8 + 3) & ~3
+            rows = min(abs(height), max(0, (len(data) - offset) // stride))
+            header, bpp = offset, bits // 8
+    pixels = data[header:header + rows * stride]
+    body = bytearray()
+    lines = []
+    for y in range(rows):
+        line = bytearray(pixels[y * stride:(y + 1) * stride])
+        for x in range(0, stride // bpp * bpp, bpp):
+            line[x] = (line[x] - line[x + 1]) & 255
+            line[x + 2] = (line[x + 2] - line[x + 1]) & 255
+        lines.append(bytes(line))
+    best = None
+    for kind in range(5):
+        body = bytearray()
+        prev = bytes(stride)
+        for line in lines:
+            body += filter_row(line, prev, bpp, kind)
+            prev = line
+        packed = zlib.compress(struct.pack('<IIIBB', header, stride, rows, bpp, kind) + data[:header] +
+                               bytes(body) + data[header + rows * stride:], 9)
+        if best is None or len(packed) < len(best):
+            best = packed
+    return PICTURE_MAGIC + best
+
+
+def filter_row(line, prev, bpp, kind):
+    out = bytearray(len(line))
+    for i, x in enumerate(line):
+        a = line[i - bpp] if i >= bpp else 0
+        b = prev[i]
+        c = prev[i - bpp] if i >= bpp else 0
+        if kind == 1: x -= a
+        elif kind == 2: x -= b
+        elif kind == 3: x -= (a + b) >> 1
+        elif kind == 4:
+            p = a + b - c
+            pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+            x -= a if pa <= pb and pa <= pc else b if pb <= pc else c
+        out[i] = x & 255
+    return bytes(out)
+
+
+def picture(bmp_path, out_path):
+    os.makedirs(os.path.dirname(out_path), exist_ok=True)
+    write_if_changed(out_path, pack_picture(open(bmp_path, 'rb').read()))
+
+
 def worker(site, template):
     files = []
     for top, dirs, names in os.walk(site):
@@ -186,4 +250,4 @@ def write_if_changed(path, data):
 if __name__ == '__main__':
     command, args = sys.argv[1], sys.argv[2:]
     {'messages': lambda: messages(*args), 'chars': lambda: chars(args[0], args[1:]),
-     'icons': lambda: icons(*args), 'screenshots': lambda: screenshots(*args), 'worker': lambda: worker(*args)}[command]()
+     'icons': lambda: icons(*args), 'picture': lambda: picture(*args), 'screenshots': lambda: screenshots(*args), 'worker': lambda: worker(*args)}[command]()
