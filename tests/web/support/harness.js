@@ -25,6 +25,8 @@ const types = {
 // bytes of the bodies sent, `close()` takes it down.
 async function serve(root = site) {
   assert.ok(root && fs.existsSync(path.join(root, 'index.html')), `no built site at ${root}`);
+  // A site named by a relative path (PORONEKA_SITE=build/web/site) is served too.
+  root = path.resolve(root);
   const requests = [];
   const sockets = new Set();
   const sent = { bytes: 0 };
