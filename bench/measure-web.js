@@ -262,7 +262,7 @@ const pct = (x) => `${(x * 100).toFixed(1)} %`;
   const shown = [...kinds.filter((k) => seen.has(k)), ...[...seen].filter((k) => k !== 'all' && !kinds.includes(k))];
   const table = [
     ['figure', 'piece', 'plain page', 'goal'],
-    ['bytes of a first visit (stored / gzip)', `${kib(visit.stored)} / ${kib(visit.gzip)} in ${visit.files} files`, '', '<= 800 KiB gzip'],
+    ['bytes of a first visit (stored / gzip)', `${kib(visit.stored)} / ${kib(visit.gzip)} in ${visit.files} files`, '', '<= 700 KiB gzip'],
     ['page opened to the program waiting for Play', `${m('piece', 'ready').toFixed(0)} ms`, '', ''],
     ['Play to first drawn picture', `${m('piece', 'firstPicture').toFixed(0)} ms`, `${m('plain', 'firstPicture').toFixed(0)} ms`,
       '<= the plain page'],
