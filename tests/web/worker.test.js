@@ -32,12 +32,15 @@ async function playsOffline(page) {
   assert.deepEqual(page.errors, []);
 }
 
-test('two copies of the site on one origin each keep their own offline files', async () => {
+test('two copies of the site on one origin each keep their own offline files', async (t) => {
   const root = fs.mkdtempSync(path.join(os.tmpdir(), 'poroneka-copies-'));
+  t.after(() => fs.rmSync(root, { recursive: true, force: true }));
   fs.writeFileSync(path.join(root, 'index.html'), '<!doctype html><title>copies</title>');
   for (const copy of ['poroneka', 'poroneka2']) fs.cpSync(h.site, path.join(root, copy), { recursive: true });
   const server = await h.serve(root);
+  t.after(() => server.close());
   const context = await browser.newContext({ locale: 'en-US' });
+  t.after(() => context.close());
   const pages = [];
   for (const copy of ['poroneka', 'poroneka2']) {
     const { page } = await h.open(browser, { ...server, url: `${server.url}${copy}/` }, { context });
@@ -54,8 +57,6 @@ test('two copies of the site on one origin each keep their own offline files', a
   await context.setOffline(true);
   await server.close();
   for (const page of pages) await playsOffline(page);
-  await context.close();
-  fs.rmSync(root, { recursive: true, force: true });
 });
 
 // The worker of a new version, as the build makes it: a new version name, and `digest` as the
@@ -70,11 +71,14 @@ function publishWorker(dir, digest) {
 }
 const RED = 0xff0000ff;
 
-test('a half-finished upload keeps the version in use, and the finished one takes over', async () => {
+test('a half-finished upload keeps the version in use, and the finished one takes over', async (t) => {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'poroneka-site-'));
+  t.after(() => fs.rmSync(dir, { recursive: true, force: true }));
   fs.cpSync(h.site, dir, { recursive: true });
   const server = await h.serve(dir);
+  t.after(() => server.close());
   const { context, page } = await h.open(browser, server);
+  t.after(() => context.close());
   await h.workerReady(page);
   const before = await cachedPaths(page);
 
@@ -112,6 +116,4 @@ test('a half-finished upload keeps the version in use, and the finished one take
   await context.setOffline(true);
   await server.close();
   await playsOffline(page);
-  await context.close();
-  fs.rmSync(dir, { recursive: true, force: true });
 });
