@@ -11,6 +11,7 @@
 #include "platform/RecordPlace.h"
 #include "platform/qt/WindowChoice.h"
 #include "platform/Subtitles.h"
+#include "platform/Translations.h"
 
 namespace {
 
@@ -192,9 +193,11 @@ int ReadCommandLine(const QStringList& arguments, CommandLineChoices& choices) {
         const QString asked = parser.value(subtitles);
         std::string language;
         if (asked.isEmpty()) {
-            // The language the program's own messages are in.
-            const QStringList ui = QLocale::system().uiLanguages();
-            language = Subtitles::ForLocale(ui.isEmpty() ? std::string() : ui.first().toStdString(), languages);
+            // The language the program's own messages are in, else the first of the player's
+            // languages that has subtitles, else English.
+            std::vector<std::string> wanted{MessagesLanguage()};
+            for (const QString& l : QLocale::system().uiLanguages()) wanted.push_back(l.toStdString());
+            language = Subtitles::ForLocale(wanted, languages);
         } else {
             language = Subtitles::Matching(asked.toStdString(), languages);
         }

@@ -11,9 +11,10 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The libraries the program links against, found by dpkg-shlibdeps, and what it needs at run
-# time besides: the Japanese face its texts are designed for and Qt's Wayland plugin.
+# time besides: the Japanese face its texts are designed for, the faces of the subtitles'
+# scripts (Chinese and Korean in Noto Sans CJK, Cyrillic in DejaVu Sans) and Qt's Wayland plugin.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic, qt6-wayland")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic, fonts-noto-cjk, fonts-dejavu-core, qt6-wayland")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "small picture-and-dialogue piece with two characters")
 # CPack writes the summary on the first line and indents this below it; an empty line

@@ -19,6 +19,7 @@ std::map<std::string, std::string>& catalogue() {
     return strings;
 }
 bool on = false;
+std::string language;
 
 std::string plain(const std::string& text) {
     std::string out(text.size(), '\0');
@@ -82,15 +83,19 @@ std::string Of(const std::string& text) {
 
 bool On() { return on; }
 
-void Use(const std::map<std::string, std::string>& strings) {
+void Use(const std::map<std::string, std::string>& strings, const std::string& code) {
     catalogue().clear();
+    language = code;
     for (const auto& [id, str] : strings)
         if (std::string s = plain(str); !s.empty()) catalogue().emplace(id, std::move(s));
     on = true;
 }
 
+std::string Language() { return on ? language : std::string(); }
+
 void Off() {
     catalogue().clear();
+    language.clear();
     on = false;
 }
 
@@ -138,12 +143,18 @@ std::string Matching(const std::string& asked, const std::vector<std::string>& l
     for (const std::string& code : {name + modifier, name, language + modifier, language})
         if (code != modifier)
             if (std::string found = find(code); !found.empty()) return found;
-    return std::string();
+    // Chinese by its script ("zh_HK" reads Traditional), a region by its tag ("pt-Latn-BR").
+    return LanguageFor(asked, languages);
+}
+
+std::string ForLocale(const std::vector<std::string>& locales, const std::vector<std::string>& languages) {
+    for (const std::string& locale : locales)
+        if (std::string found = Matching(locale, languages); !found.empty()) return found;
+    return std::find(languages.begin(), languages.end(), "en") != languages.end() ? "en" : std::string();
 }
 
 std::string ForLocale(const std::string& locale, const std::vector<std::string>& languages) {
-    if (std::string found = Matching(locale, languages); !found.empty()) return found;
-    return std::find(languages.begin(), languages.end(), "en") != languages.end() ? "en" : std::string();
+    return ForLocale(std::vector<std::string>{locale}, languages);
 }
 
 UnusableFile Unusable(const std::string& asked, const std::vector<std::string>& folders) {
@@ -167,7 +178,7 @@ bool Load(const std::string& language, const std::vector<std::string>& folders) 
     const std::string path = FileOf(language, folders);
     if (path.empty()) return false;
     try {
-        Use(ReadPoFile(path).Strings);
+        Use(ReadPoFile(path).Strings, language);
         return true;
     } catch (const std::exception& e) {
         Off();

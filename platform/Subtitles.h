@@ -12,9 +12,12 @@ namespace Subtitles {
 // translation, and where the translation is the text itself. Always plain text.
 std::string Of(const std::string& text);
 bool On();
-// Turns subtitles on with these translations (msgid -> msgstr); control characters other
-// than line ends are dropped, and so are line ends at either end.
-void Use(const std::map<std::string, std::string>& strings);
+// Turns subtitles on with these translations (msgid -> msgstr) in the language `code`
+// ("zh_TW"; "" when it is not known); control characters other than line ends are dropped,
+// and so are line ends at either end.
+void Use(const std::map<std::string, std::string>& strings, const std::string& code = "");
+// The language of the subtitles on now; "" while they are off.
+std::string Language();
 void Off();
 
 // Where translations lie, the player's own first: $XDG_DATA_HOME/poroneka/lang (or
@@ -32,6 +35,8 @@ std::string Matching(const std::string& asked, const std::vector<std::string>& l
 // The language for a player whose messages are in `locale` ("ja_JP.UTF-8", "pt_BR", "C"):
 // the one Matching finds, else English; "" when there is neither.
 std::string ForLocale(const std::string& locale, const std::vector<std::string>& languages);
+// The same for a player's languages in their order: the first that Matching finds.
+std::string ForLocale(const std::vector<std::string>& locales, const std::vector<std::string>& languages);
 // Where `asked` names no language because its LANG.po is there but is no regular file (a
 // folder, a pipe, a link to nothing): that file and the reason, in the player's language.
 struct UnusableFile {

@@ -9,5 +9,7 @@
 // Needs an application object; call it again for each new one. Returns whether a
 // translation of the program's messages was found (English needs none).
 bool InstallTranslations(const std::string& folder = ":/i18n", const std::string& locale = "");
+// The language the program's messages are in now ("ja", "zh_TW"); "" for English.
+std::string MessagesLanguage();
 // Back to the English texts.
 void RemoveTranslations();

@@ -30,8 +30,9 @@ ensure_packages() {
 # qt6-tools-dev gives CMake Qt's translation tools (lupdate, lrelease from qt6-l10n-tools);
 # qt6-translations-l10n holds Qt's own texts in the player's language; gzip packs the manual.
 # libxcb1-dev: the window asks the X11 window manager for its frame, to centre the whole window.
+# The subtitles' faces: Noto Sans CJK for Chinese and Korean, DejaVu Sans for Cyrillic.
 PLAY_PACKAGES=(g++ cmake make qt6-base-dev qt6-wayland libgl-dev libxcb1-dev fonts-ipafont-gothic
-               qt6-tools-dev qt6-l10n-tools qt6-translations-l10n gzip)
+               fonts-noto-cjk fonts-dejavu-core qt6-tools-dev qt6-l10n-tools qt6-translations-l10n gzip)
 # The benchmarks: Google Benchmark, and Xlib for the script's hands on the X display.
 BENCH_PACKAGES=(libbenchmark-dev libx11-dev)
 # The desktop files' validators, the Debian package's tools (CPack, dpkg-shlibdeps,

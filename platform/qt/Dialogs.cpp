@@ -170,7 +170,9 @@ public:
         if (!box.TextSubtitle.empty()) {
             const QString subtitle = QString::fromStdString(box.TextSubtitle);
             QLabel* second = plainLabel(&dialog, QStringLiteral("subtitle"), subtitle);
-            second->setFont(ScaledFont(label->font(), 9, 10, 8, 0.0));
+            QFont small = ScaledFont(label->font(), 9, 10, 8, 0.0);
+            small.setFamilies(subtitleFamilies(label->font().families()));
+            second->setFont(small);
             QPalette palette = second->palette();
             palette.setColor(QPalette::WindowText, SubtitleColor(palette, QPalette::WindowText, QPalette::Window));
             second->setPalette(palette);

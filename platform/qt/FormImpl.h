@@ -18,6 +18,8 @@ class ImageWidget;
 // The face asked for first, then Japanese faces a Linux desktop is likely to have,
 // so Japanese text never shows as empty boxes.
 QStringList japaneseFamilies(const std::string& face);
+// A second line's faces: first those that suit the subtitles' language, then `families`.
+QStringList subtitleFamilies(const QStringList& families);
 
 // The program's icon from its compiled-in resources (none in the tests).
 QIcon programIcon();

@@ -51,6 +51,21 @@ QStringList japaneseFamilies(const std::string& face) {
     return families;
 }
 
+QStringList subtitleFamilies(const QStringList& families) {
+    // Han characters are drawn as each language writes them; Hangul needs a face that has it;
+    // the Japanese faces have Cyrillic only at the width of a kanji. Latin is in them.
+    const std::string language = Subtitles::Language();
+    const std::string base = language.substr(0, language.find_first_of("_@"));
+    QStringList first;
+    for (const char* cyrillic : {"be", "bg", "kk", "mk", "ru", "sr", "uk"})
+        if (base == cyrillic && language != "sr@latin")
+            first << QStringLiteral("DejaVu Sans") << QStringLiteral("Noto Sans") << QStringLiteral("Liberation Sans");
+    if (language == "zh_CN") first << QStringLiteral("Noto Sans CJK SC") << QStringLiteral("Source Han Sans SC");
+    if (language == "zh_TW") first << QStringLiteral("Noto Sans CJK TC") << QStringLiteral("Source Han Sans TC");
+    if (language == "ko") first << QStringLiteral("Noto Sans CJK KR") << QStringLiteral("Source Han Sans KR");
+    return first + families;
+}
+
 bool& sessionEnding() {
     static bool ending = false;
     return ending;

@@ -5,6 +5,8 @@
 #include <QStylePainter>
 #include <algorithm>
 
+#include "platform/qt/FormImpl.h"
+
 namespace {
 // Between the caption and the subtitle, and around both.
 constexpr int Gap = 1;
@@ -37,7 +39,11 @@ void SubtitledButton::setSubtitle(const QString& subtitle) {
     update();
 }
 
-QFont SubtitledButton::subtitleFont() const { return ScaledFont(font(), 3, 4, 8, 6.0); }
+QFont SubtitledButton::subtitleFont() const {
+    QFont small = ScaledFont(font(), 3, 4, 8, 6.0);
+    small.setFamilies(subtitleFamilies(font().families()));
+    return small;
+}
 
 QSize SubtitledButton::sizeHint() const {
     QSize size = QPushButton::sizeHint();

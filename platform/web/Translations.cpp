@@ -22,9 +22,16 @@ std::string translate(const char* context, const char* text) {
     known.emplace(key, out);
     return out;
 }
+
+bool japaneseMessages = false;
 }  // namespace
 
-void RemoveTranslations() { SetTranslateHook(nullptr); }
+void RemoveTranslations() {
+    SetTranslateHook(nullptr);
+    japaneseMessages = false;
+}
+
+std::string MessagesLanguage() { return japaneseMessages ? "ja" : ""; }
 
 // The folder is the page's table; a locale beginning with "ja" asks for Japanese, an empty
 // one for the browser's own choice.
@@ -33,5 +40,6 @@ bool InstallTranslations(const std::string&, const std::string& locale) {
     const bool japanese = locale.empty() ? pn_japanese() != 0 : locale.rfind("ja", 0) == 0;
     if (!japanese) return false;
     SetTranslateHook(translate);
+    japaneseMessages = true;
     return true;
 }

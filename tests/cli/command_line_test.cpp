@@ -163,14 +163,15 @@ TEST(CommandLine, SubtitlesInALanguageThereIsNotAreAMistakeNamingThoseThereAre) 
         EXPECT_EQ(r.err.find("No subtitles"), std::string::npos) << "not in Japanese: " << r.err;
         EXPECT_EQ(linesOf(r.err)[1], "詳しくは 'poroneka --help' を実行してください。");
     }
-    // A language there is, alone or named as a locale names it, goes on to open the window.
+    // A language there is, alone or named as a locale names it, goes on to open the window
+    // (and says in French that there is none).
     for (const QStringList& args : std::vector<QStringList>{{"--subtitles"}, {"--subtitles=en"}, {"--subtitles", "en"},
                                                             {"--subtitles", "--gentle"}, {"--subtitles=fr"}, {"--subtitles=EN"},
                                                             {"--subtitles=en_US"}, {"--subtitles=en-GB"}, {"--subtitles=FR_ca.UTF-8"}}) {
         SCOPED_TRACE(args.join(' ').toStdString());
         const Result r = runProgram(args, {{"LANG", "fr_FR.UTF-8"}, {"XDG_DATA_HOME", home}});
         EXPECT_EQ(r.code, 1) << r.err;
-        EXPECT_EQ(r.err, "poroneka: no display to open the window on\n");
+        EXPECT_EQ(r.err, "poroneka: aucun écran où ouvrir la fenêtre\n");
     }
     std::error_code ec;
     fs::remove_all(data, ec);
@@ -219,20 +220,32 @@ TEST(CommandLine, AGoodCommandLineWithoutADisplaySaysSoAndExitsOne) {
     }
 }
 
-// Japanese wherever the locale for messages is Japanese, as the C library reads it:
-// LC_ALL over LC_MESSAGES over LANG.
+// The messages' language is the locale's for messages, as the C library reads it (LC_ALL over
+// LC_MESSAGES over LANG, and the list in LANGUAGE first), wherever there are messages in it:
+// region and script told apart for Chinese, Brazilian Portuguese its own.
 TEST(CommandLine, HelpIsInThePlayersLanguage) {
     struct Case {
         std::map<QString, QString> vars;
-        bool japanese;
+        const char* says;  // the "--gentle" line in that language
     };
+    const char* english = "Play without the flashing";
     const Case cases[] = {
-        {{{"LANG", "C"}}, false},
-        {{{"LANG", "en_GB.UTF-8"}}, false},
-        {{{"LANG", "ja_JP.UTF-8"}}, true},
-        {{{"LANG", "C"}, {"LC_MESSAGES", "ja_JP.UTF-8"}}, true},
-        {{{"LANG", "C"}, {"LC_ALL", "ja_JP.UTF-8"}}, true},
-        {{{"LANG", "ja_JP.UTF-8"}, {"LC_ALL", "C"}}, false},
+        {{{"LANG", "C"}}, english},
+        {{{"LANG", "en_GB.UTF-8"}}, english},
+        {{{"LANG", "ja_JP.UTF-8"}}, "点滅なしで遊ぶ"},
+        {{{"LANG", "C"}, {"LC_MESSAGES", "ja_JP.UTF-8"}}, "点滅なしで遊ぶ"},
+        {{{"LANG", "C"}, {"LC_ALL", "ja_JP.UTF-8"}}, "点滅なしで遊ぶ"},
+        {{{"LANG", "ja_JP.UTF-8"}, {"LC_ALL", "C"}}, english},
+        {{{"LANG", "fr_FR.UTF-8"}}, "Jouer sans le clignotement"},
+        {{{"LANG", "fr_FR.UTF-8"}, {"LANGUAGE", "de:fr"}}, "Ohne das Blinken spielen"},
+        {{{"LANG", "es_MX.UTF-8"}}, "Jugar sin el parpadeo"},
+        {{{"LANG", "pt_BR.UTF-8"}}, "Jogar sem o pisca-pisca"},
+        {{{"LANG", "pt_PT.UTF-8"}}, english},
+        {{{"LANG", "ru_RU.UTF-8"}}, "Играть без мигания"},
+        {{{"LANG", "ko_KR.UTF-8"}}, "깜박임 없이 플레이"},
+        {{{"LANG", "zh_CN.UTF-8"}}, "不闪烁地游玩"},
+        {{{"LANG", "zh_TW.UTF-8"}}, "不閃爍地遊玩"},
+        {{{"LANG", "zh_HK.UTF-8"}}, "不閃爍地遊玩"},
     };
     for (const Case& c : cases) {
         std::string name;
@@ -240,11 +253,9 @@ TEST(CommandLine, HelpIsInThePlayersLanguage) {
         SCOPED_TRACE(name);
         const Result r = runProgram({"--help"}, c.vars);
         ASSERT_EQ(r.code, 0);
-        const bool japanese = r.out.find("点滅なしで遊ぶ") != std::string::npos;
-        const bool english = r.out.find("Play without the flashing") != std::string::npos;
-        EXPECT_EQ(japanese, c.japanese) << r.out;
-        EXPECT_EQ(english, !c.japanese) << r.out;
-        // The piece's own title is the same in both.
+        EXPECT_NE(r.out.find(c.says), std::string::npos) << r.out;
+        if (c.says != english) EXPECT_EQ(r.out.find(english), std::string::npos) << r.out;
+        // The piece's own title is the same in every language.
         EXPECT_NE(r.out.find("ぽろねか (ＶＥＬＭ３)"), std::string::npos);
     }
 }

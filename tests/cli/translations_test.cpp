@@ -6,7 +6,9 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <filesystem>
+#include <map>
 #include <set>
 
 #include "platform/BmpReader.h"
@@ -90,20 +92,21 @@ TEST_F(LayerMessages, AreEnglishOtherwiseAndAfterRemoval) {
     EXPECT_EQ(pictureError(missingPicture), "Cannot load picture \"" + missingPicture + "\": the file does not exist.");
 }
 
-// A translation that lost "%1" would lose the file's name; one without "(I/O error %3)"
-// the error's number.
-TEST(TranslationFile, EveryMessageIsTranslatedAndKeepsItsPlaces) {
-    QFile file(PORONEKA_SOURCE_DIR "/translations/poroneka_ja.ts");
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+// The messages of a translation file: (context, source) -> translation, with "unfinished"
+// marked by an empty translation.
+struct TsFile {
+    std::map<std::pair<QString, QString>, QString> messages;
+    std::string error;
+};
+TsFile readTs(const QString& path) {
+    TsFile ts;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        ts.error = "cannot open " + path.toStdString();
+        return ts;
+    }
     QXmlStreamReader xml(&file);
     QString source, context;
-    int messages = 0;
-    auto places = [](const QString& text) {
-        std::set<QString> found;
-        static const QRegularExpression place(QStringLiteral("%[1-9]"));
-        for (auto it = place.globalMatch(text); it.hasNext();) found.insert(it.next().captured());
-        return found;
-    };
     while (!xml.atEnd()) {
         xml.readNext();
         if (!xml.isStartElement()) continue;
@@ -112,18 +115,80 @@ TEST(TranslationFile, EveryMessageIsTranslatedAndKeepsItsPlaces) {
         if (xml.name() == QLatin1String("translation")) {
             const bool unfinished = xml.attributes().value(QLatin1String("type")) == QLatin1String("unfinished");
             const QString translation = xml.readElementText();
+            ts.messages[{context, source}] = unfinished ? QString() : translation;
+        }
+    }
+    if (xml.hasError()) ts.error = xml.errorString().toStdString();
+    return ts;
+}
+
+std::vector<fs::path> tsFiles() {
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(PORONEKA_SOURCE_DIR "/translations"))
+        if (entry.path().extension() == ".ts") files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+// A translation that lost "%1" would lose the file's name; one without "(I/O error %3)"
+// the error's number. Every language has every message the Japanese has, and no other.
+TEST(TranslationFile, EveryMessageIsTranslatedAndKeepsItsPlaces) {
+    auto places = [](const QString& text) {
+        std::set<QString> found;
+        static const QRegularExpression place(QStringLiteral("%[1-9]"));
+        for (auto it = place.globalMatch(text); it.hasNext();) found.insert(it.next().captured());
+        return found;
+    };
+    const TsFile japanese = readTs(PORONEKA_SOURCE_DIR "/translations/poroneka_ja.ts");
+    ASSERT_GT(japanese.messages.size(), 0u);
+    const std::vector<fs::path> files = tsFiles();
+    EXPECT_GE(files.size(), 9u) << "Japanese and the eight languages of the subtitles";
+    for (const fs::path& path : files) {
+        SCOPED_TRACE(path.filename().string());
+        const TsFile ts = readTs(QString::fromStdString(path.string()));
+        EXPECT_EQ(ts.error, "");
+        std::set<std::pair<QString, QString>> sources, expected;
+        for (const auto& [key, translation] : ts.messages) {
+            sources.insert(key);
+            const auto& [context, source] = key;
             SCOPED_TRACE((context + ": " + source).toStdString());
-            ++messages;
-            EXPECT_FALSE(unfinished);
             EXPECT_FALSE(translation.isEmpty());
             EXPECT_EQ(places(translation), places(source)) << translation.toStdString();
             if (source.contains(QLatin1String("(I/O error %3)"))) {
                 EXPECT_TRUE(translation.contains(QLatin1String("(I/O error %3)"))) << translation.toStdString();
             }
         }
+        for (const auto& [key, translation] : japanese.messages) expected.insert(key);
+        EXPECT_TRUE(sources == expected) << "the messages differ from poroneka_ja.ts";
     }
-    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
-    EXPECT_GT(messages, 0);
+}
+
+// The locale picks the language of the messages: region and script told apart where a
+// language has more than one, the player's list (LANGUAGE) in its order; what the compiled
+// program then says is what the language's file holds.
+TEST_F(LayerMessages, TheLocalePicksTheMessagesOfItsLanguage) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"fr_FR.UTF-8", "fr"}, {"fr_CA", "fr"},     {"de_DE", "de"},       {"de_AT", "de"},
+        {"es_ES", "es"},       {"es_MX", "es"},     {"pt_BR", "pt_BR"},    {"pt_PT", ""},
+        {"ru_RU.UTF-8", "ru"}, {"ko_KR", "ko"},     {"ja_JP", "ja"},       {"zh_CN.UTF-8", "zh_CN"},
+        {"zh_SG", "zh_CN"},    {"zh_TW", "zh_TW"},  {"zh_HK", "zh_TW"},    {"zh-Hant-MO", "zh_TW"},
+        {"zh-Hans-HK", "zh_CN"}, {"it_IT", ""},     {"C", ""},
+    };
+    for (const auto& [locale, language] : cases) {
+        SCOPED_TRACE(locale);
+        EXPECT_EQ(InstallTranslations(PORONEKA_QM_DIR, locale), *language != '\0');
+        EXPECT_EQ(MessagesLanguage(), language);
+        QString want = QStringLiteral("Cannot read \"%1\": %2 (I/O error %3).");
+        QString why = QStringLiteral("the folder does not exist");
+        if (*language) {
+            const TsFile ts = readTs(QStringLiteral(PORONEKA_SOURCE_DIR "/translations/poroneka_%1.ts").arg(language));
+            want = ts.messages.at({QStringLiteral("TextFiles"), want});
+            why = ts.messages.at({QStringLiteral("TextFiles"), why});
+        }
+        EXPECT_EQ(readError(missing), want.arg(QString::fromStdString(missing), why, QStringLiteral("3")).toStdString());
+    }
+    RemoveTranslations();
+    EXPECT_EQ(MessagesLanguage(), "");
 }
 
 }  // namespace

@@ -126,4 +126,24 @@ TEST(SubtitleLanguage, ANamedLanguageIsMatchedAsTheLocaleIs) {
     for (const auto& [asked, language] : cases) EXPECT_EQ(Subtitles::Matching(asked, there), language) << asked;
 }
 
+// Chinese is told apart by its script, which a locale names by its region and a browser's
+// tag often by the script itself; the player's languages are tried in their order.
+TEST(SubtitleLanguage, ChineseByItsScriptAndThePlayersLanguagesInTheirOrder) {
+    const std::vector<std::string> there{"en", "ko", "pt_BR", "zh_CN", "zh_TW"};
+    const std::pair<const char*, const char*> cases[] = {
+        {"zh_CN.UTF-8", "zh_CN"}, {"zh-CN", "zh_CN"},  {"zh_SG", "zh_CN"},      {"zh", "zh_CN"},
+        {"zh-Hans", "zh_CN"},     {"zh-Hans-HK", "zh_CN"}, {"zh_TW.UTF-8", "zh_TW"}, {"zh-TW", "zh_TW"},
+        {"zh_HK", "zh_TW"},       {"zh-MO", "zh_TW"},  {"zh-Hant", "zh_TW"},    {"zh-Hant-HK", "zh_TW"},
+        {"ko-KR", "ko"},          {"pt-Latn-BR", "pt_BR"}, {"pt", ""},          {"pt_PT", ""},
+        {"ja", ""},               {"", ""},
+    };
+    for (const auto& [preferred, language] : cases) EXPECT_EQ(LanguageFor(preferred, there), language) << preferred;
+    EXPECT_EQ(LanguageFor("zh_TW", {"zh_CN"}), "") << "no Simplified for a Traditional reader";
+    EXPECT_EQ(LanguageFor("zh_CN", {"zh_TW"}), "");
+    EXPECT_EQ(LanguageFor(std::vector<std::string>{"it", "pt-PT", "zh-HK", "ko"}, there), "zh_TW");
+    EXPECT_EQ(LanguageFor(std::vector<std::string>{}, there), "");
+    EXPECT_EQ(Subtitles::ForLocale(std::vector<std::string>{"", "it-IT"}, there), "en");
+    EXPECT_EQ(Subtitles::ForLocale(std::vector<std::string>{"ko", "zh-TW"}, there), "ko");
+}
+
 }  // namespace

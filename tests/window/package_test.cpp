@@ -94,7 +94,7 @@ TEST_F(DebianPackage, DeclaresItselfAsAGameWithItsDependencies) {
     EXPECT_EQ(field("Section"), "games");
     const std::string depends = field("Depends");
     // Named by us, and found by dpkg-shlibdeps from what the program links against.
-    for (const char* want : {"fonts-ipafont-gothic", "qt6-wayland", "libqt6widgets6", "libqt6gui6", "libc6"})
+    for (const char* want : {"fonts-ipafont-gothic", "fonts-noto-cjk", "fonts-dejavu-core", "qt6-wayland", "libqt6widgets6", "libqt6gui6", "libc6"})
         EXPECT_NE(depends.find(want), std::string::npos) << want << " missing from: " << depends;
 }
 
