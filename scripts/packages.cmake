@@ -1,18 +1,21 @@
 # On Debian, a configure stops at once when a package this build needs is missing, and names
 # the packages and the script that installs them, rather than failing later on whichever
-# find_package comes first. The lists are scripts/packages.sh's; the browser tests and the
-# frame comparison are on by default only where their packages are there, so they count only
-# when asked for. Elsewhere (no dpkg-query) CMake's own checks speak.
+# find_package comes first. The lists are scripts/packages.sh's, of what each part needs to
+# build (what the tests need to run, scripts/test installs); the browser tests and the frame
+# comparison are on by default only where their packages are there, so they count only when
+# asked for. Elsewhere (no dpkg-query), or with PORONEKA_CHECK_PACKAGES=OFF, CMake's own
+# checks speak.
+option(PORONEKA_CHECK_PACKAGES "Name the missing Debian packages before anything else is looked for" ON)
 find_program(PORONEKA_DPKG_QUERY dpkg-query)
 find_program(PORONEKA_BASH bash)
 mark_as_advanced(PORONEKA_DPKG_QUERY PORONEKA_BASH)
-if(PORONEKA_DPKG_QUERY AND PORONEKA_BASH)
+if(PORONEKA_CHECK_PACKAGES AND PORONEKA_DPKG_QUERY AND PORONEKA_BASH)
   if(EMSCRIPTEN)
     set(lists WEB_PACKAGES)
   else()
-    set(lists PLAY_PACKAGES)
+    set(lists BUILD_PACKAGES)
     if(PORONEKA_TESTS)
-      list(APPEND lists TEST_PACKAGES)
+      list(APPEND lists TEST_BUILD_PACKAGES)
     endif()
     if(PORONEKA_BENCH)
       list(APPEND lists BENCH_PACKAGES)

@@ -1,5 +1,6 @@
-# The Debian packages each part of the build needs, shared by scripts/play, scripts/test, the
-# benchmarks and CMake's own check (scripts/packages.cmake).
+# The Debian packages each part needs to build and to run, shared by scripts/play,
+# scripts/test, the benchmarks and CMake's own check of what a build needs
+# (scripts/packages.cmake).
 
 # Prints those of the Debian packages named in "$@" that are not installed, one a line.
 missing_packages() {
@@ -27,22 +28,28 @@ ensure_packages() {
     || { echo "apt-get install ${missing[*]} failed" >&2; exit 1; }
 }
 
-# qt6-tools-dev gives CMake Qt's translation tools (lupdate, lrelease from qt6-l10n-tools);
-# qt6-translations-l10n holds Qt's own texts in the player's language; gzip packs the manual.
-# libxcb1-dev: the window asks the X11 window manager for its frame, to centre the whole window.
-# The subtitles' faces: Noto Sans CJK for Chinese and Korean, DejaVu Sans for Cyrillic.
-PLAY_PACKAGES=(g++ cmake make qt6-base-dev qt6-wayland libgl-dev libxcb1-dev fonts-ipafont-gothic
-               fonts-noto-cjk fonts-dejavu-core qt6-tools-dev qt6-l10n-tools qt6-translations-l10n gzip)
-# The benchmarks: Google Benchmark, and Xlib for the script's hands on the X display.
-BENCH_PACKAGES=(libbenchmark-dev libx11-dev)
-# The desktop files' validators, the Debian package's tools (CPack, dpkg-shlibdeps,
-# lintian), a headless Wayland compositor, setpriv (util-linux) for playing as nobody, and
-# openbox, a window manager that frames windows, for the test of the centred frame;
-# gettext, i18nspector and python3 make the subtitles' template and check the PO files.
-TEST_PACKAGES=("${PLAY_PACKAGES[@]}" "${BENCH_PACKAGES[@]}" googletest libgtest-dev libgmock-dev
+# What the program's build needs: qt6-tools-dev gives CMake Qt's translation tools (lupdate,
+# lrelease from qt6-l10n-tools); libxcb1-dev: the window asks the X11 window manager for its
+# frame, to centre the whole window; gzip packs the manual.
+BUILD_PACKAGES=(g++ cmake make qt6-base-dev libgl-dev libxcb1-dev qt6-tools-dev qt6-l10n-tools gzip)
+# And to play: Qt's Wayland plugin, the Japanese face, the subtitles' faces (Noto Sans CJK for
+# Chinese and Korean, DejaVu Sans for Cyrillic), and Qt's own texts in the player's language
+# (qt6-translations-l10n).
+PLAY_PACKAGES=("${BUILD_PACKAGES[@]}" qt6-wayland fonts-ipafont-gothic fonts-noto-cjk fonts-dejavu-core
+               qt6-translations-l10n)
+# The benchmarks: Google Benchmark.
+BENCH_PACKAGES=(libbenchmark-dev)
+# What the tests' build needs: GoogleTest and GoogleMock, Xlib for the real-window tests,
+# gettext, i18nspector and python3 for the subtitles' template and checks, and the desktop
+# files' validators.
+TEST_BUILD_PACKAGES=(googletest libgtest-dev libgmock-dev libx11-dev gettext i18nspector python3
+                     desktop-file-utils appstream)
+# And to run them: Xvfb, clang-14 for fuzzing, the Debian package's tools (CPack,
+# dpkg-shlibdeps, lintian), a headless Wayland compositor, setpriv (util-linux) for playing as
+# nobody, and openbox, a window manager that frames windows, for the test of the centred frame.
+TEST_PACKAGES=("${PLAY_PACKAGES[@]}" "${BENCH_PACKAGES[@]}" "${TEST_BUILD_PACKAGES[@]}"
                xvfb xauth x11-utils clang-14 libclang-rt-14-dev
-               desktop-file-utils appstream dpkg-dev lintian weston util-linux openbox
-               gettext i18nspector python3)
+               dpkg-dev lintian weston util-linux openbox)
 # The browser build: Debian's emscripten (its optimizer needs node-acorn), the Japanese face
 # the page ships a part of, and pyftsubset (fonttools) that cuts that part out as WOFF2
 # (Brotli, python3-brotli).

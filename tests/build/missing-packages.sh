@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# A configure on a machine that lacks some of the Debian packages stops before any other
-# check, and names the missing packages and scripts/packages.sh; with them all there it goes on.
+# A configure on a machine that lacks some of the Debian packages its build needs stops before
+# any other check, and names the missing packages and scripts/packages.sh; one that lacks only
+# what playing or running the tests needs goes on.
 # usage: missing-packages.sh SOURCE CMAKE
 set -euo pipefail
 source_dir="$1" cmake="$2"
@@ -27,9 +28,11 @@ grep -q "libgtest-dev qt6-base-dev" "$work/out.txt" || fail "it does not name th
 grep -q "scripts/packages.sh" "$work/out.txt" || fail "it does not name scripts/packages.sh"
 ! grep -q "find_package\|Qt6Config" "$work/out.txt" || fail "another check spoke first"
 
-# The program alone needs neither the tests' packages nor (here) anything missing.
-sed -i 's/libgtest-dev|qt6-base-dev/libgtest-dev/' "$work/bin/dpkg-query"
+# Packages that only playing or running the tests needs (a Debian package's build has none
+# of them) stop nothing.
+sed -i 's/libgtest-dev|qt6-base-dev/lintian|weston|qt6-wayland|xvfb/' "$work/bin/dpkg-query"
 rm -rf "$work/build"
 PATH="$work/bin:$PATH" "$cmake" -S "$source_dir" -B "$work/build" -DPORONEKA_DPKG_QUERY="$work/bin/dpkg-query" \
-  -DPORONEKA_TESTS=OFF -DPORONEKA_BENCH=OFF > "$work/out.txt" 2>&1 || fail "the program alone does not configure"
+  -DPORONEKA_WEB_TESTS=OFF -DPORONEKA_FRAMES_TEST=OFF > "$work/out.txt" 2>&1 \
+  || fail "the configure stopped for packages it does not need"
 echo "ok"
