@@ -28,6 +28,12 @@ ensure_packages() {
     || { echo "apt-get install ${missing[*]} failed" >&2; exit 1; }
 }
 
+# The Debian source package (debian/) and its checks: Debian's build tools (debhelper,
+# build-essential, which dpkg-checkbuilddeps asks for), autopkgtest for its package test and
+# what that test needs (python3-xlib, xvfb), reprotest with what its variations use
+# (faketime for the time, disorderfs for the file order) and diffoscope to show a difference.
+DEBIAN_PACKAGE_PACKAGES=(build-essential debhelper dpkg-dev lintian autopkgtest python3-xlib xvfb
+                         reprotest faketime disorderfs diffoscope-minimal)
 # What the program's build needs: qt6-tools-dev gives CMake Qt's translation tools (lupdate,
 # lrelease from qt6-l10n-tools); libxcb1-dev: the window asks the X11 window manager for its
 # frame, to centre the whole window; gzip packs the manual.
@@ -49,7 +55,7 @@ TEST_BUILD_PACKAGES=(googletest libgtest-dev libgmock-dev libx11-dev gettext i18
 # nobody, and openbox, a window manager that frames windows, for the test of the centred frame.
 TEST_PACKAGES=("${PLAY_PACKAGES[@]}" "${BENCH_PACKAGES[@]}" "${TEST_BUILD_PACKAGES[@]}"
                xvfb xauth x11-utils clang-14 libclang-rt-14-dev
-               dpkg-dev lintian weston util-linux openbox)
+               dpkg-dev lintian weston util-linux openbox "${DEBIAN_PACKAGE_PACKAGES[@]}")
 # The browser build: Debian's emscripten (its optimizer needs node-acorn), the Japanese face
 # the page ships a part of, and pyftsubset (fonttools) that cuts that part out as WOFF2
 # (Brotli, python3-brotli).

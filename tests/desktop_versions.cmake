@@ -1,5 +1,5 @@
-# The newest release in the listing, the changelog's top entry and the manual page's header
-# all name the project's version.
+# The newest release in the listing, the changelog's top entry, the manual page's header and
+# the Debian package's top entry (less its Debian revision) all name the project's version.
 file(READ ${DESKTOP}/poroneka.metainfo.xml metainfo)
 string(REGEX MATCH "<release version=\"([^\"]+)\"" _ "${metainfo}")
 set(found_metainfo "${CMAKE_MATCH_1}")
@@ -9,7 +9,15 @@ set(found_changelog "${CMAKE_MATCH_1}")
 file(STRINGS ${DESKTOP}/poroneka.6 header REGEX "^\\.TH ")
 string(REGEX MATCH "\"poroneka ([^\"]+)\"" _ "${header}")
 set(found_manual "${CMAKE_MATCH_1}")
-foreach(what metainfo changelog manual)
+set(checked metainfo changelog manual)
+# The upstream tarball (scripts/orig-tarball) has no debian/.
+if(EXISTS ${DEBIAN}/changelog)
+  file(STRINGS ${DEBIAN}/changelog top LIMIT_COUNT 1)
+  string(REGEX MATCH "^poroneka \\(([^)-]+)-[^)]+\\)" _ "${top}")
+  set(found_debian "${CMAKE_MATCH_1}")
+  list(APPEND checked debian)
+endif()
+foreach(what ${checked})
   if(NOT found_${what} STREQUAL VERSION)
     message(FATAL_ERROR "the ${what} names version '${found_${what}}', the project is ${VERSION}")
   endif()

@@ -7,22 +7,15 @@ src="$1"
 work="$(mktemp -d "${TMPDIR:-/tmp}/poroneka-readme-XXXXXX")"
 trap 'rm -rf "$work"' EXIT
 
+. "$(dirname "${BASH_SOURCE[0]}")/../support/readme-tree.sh"
 # The first fenced block after the "## Installing" heading.
-block="$(awk '/^## Installing/ { found = 1; next }
-              found && /^```/ { if (inside) exit; inside = 1; next }
-              inside { print }' "$src/README.md")"
+block="$(readme_block "$src/README.md" "## Installing")"
 [ -n "$block" ] || { echo "no command block under \"## Installing\" in README.md" >&2; exit 1; }
 echo "The README's commands:"
 printf '  %s\n' "$block"
 
-# The tree as it is checked out (work in progress included), without any build folder.
-mkdir "$work/src" "$work/home"
-if git -C "$src" rev-parse --show-toplevel >/dev/null 2>&1; then
-  (cd "$src" && git ls-files -z --cached --others --exclude-standard | xargs -0 cp --parents -t "$work/src" 2>/dev/null) || true
-else
-  (cd "$src" && tar --exclude=./build -cf - .) | (cd "$work/src" && tar -xf -)
-fi
-[ -f "$work/src/CMakeLists.txt" ] || { echo "could not copy the source tree" >&2; exit 1; }
+mkdir "$work/home"
+copy_tree "$src" "$work/src"
 
 (cd "$work/src" && HOME="$work/home" bash -euo pipefail -c "$block")
 
