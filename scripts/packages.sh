@@ -56,10 +56,11 @@ TEST_BUILD_PACKAGES=(googletest libgtest-dev libgmock-dev libx11-dev gettext i18
 TEST_PACKAGES=("${PLAY_PACKAGES[@]}" "${BENCH_PACKAGES[@]}" "${TEST_BUILD_PACKAGES[@]}"
                xvfb xauth x11-utils clang-14 libclang-rt-14-dev
                dpkg-dev lintian weston util-linux openbox "${DEBIAN_PACKAGE_PACKAGES[@]}")
-# The browser build: Debian's emscripten (its optimizer needs node-acorn), the Japanese face
-# the page ships a part of, and pyftsubset (fonttools) that cuts that part out as WOFF2
-# (Brotli, python3-brotli).
-WEB_PACKAGES=(emscripten node-acorn cmake make python3 fonts-ipafont-gothic fonttools python3-brotli)
+# The browser build: Debian's emscripten (its optimizer needs node-acorn), the faces the page
+# ships a part of (Japanese; Chinese and Korean, Cyrillic), and pyftsubset (fonttools) that
+# cuts those parts out as WOFF2 (Brotli, python3-brotli).
+WEB_PACKAGES=(emscripten node-acorn cmake make python3 fonts-ipafont-gothic fonts-noto-cjk fonts-dejavu-core
+              fonttools python3-brotli)
 # The tests in a real browser: the browser build, Debian's Chromium driven by
 # playwright-core from the npm registry (pinned in tests/web/package-lock.json), and
 # DejaVu for the test of a system with Latin fonts only.

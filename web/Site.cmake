@@ -78,10 +78,18 @@ endforeach()
 list(JOIN SUBTITLE_LANGUAGES ", " SUBTITLE_LANGUAGES)
 file(CONFIGURE OUTPUT ${SITE}/lang/languages.json CONTENT "[${SUBTITLE_LANGUAGES}]\n")
 
-add_custom_command(OUTPUT ${SITE}/messages-ja.js
-  COMMAND ${Python3_EXECUTABLE} ${WEB}/site.py messages ${CMAKE_SOURCE_DIR}/translations/poroneka_ja.ts
-          ${SITE}/messages-ja.js
-  DEPENDS ${WEB}/site.py ${CMAKE_SOURCE_DIR}/translations/poroneka_ja.ts VERBATIM)
+# The program's messages and the page's texts in each language of translations/ (messages-ja.js,
+# messages-zh-TW.js, ...), each fetched only by a page in that language.
+file(GLOB MESSAGE_TRANSLATIONS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/translations/poroneka_*.ts)
+set(MESSAGE_TABLES)
+foreach(ts ${MESSAGE_TRANSLATIONS})
+  string(REGEX REPLACE "^.*/poroneka_(.+)\\.ts$" "\\1" code ${ts})
+  string(REPLACE "_" "-" tag ${code})
+  add_custom_command(OUTPUT ${SITE}/messages-${tag}.js
+    COMMAND ${Python3_EXECUTABLE} ${WEB}/site.py messages ${ts} ${SITE}/messages-${tag}.js
+    DEPENDS ${WEB}/site.py ${ts} VERBATIM)
+  list(APPEND MESSAGE_TABLES ${SITE}/messages-${tag}.js)
+endforeach()
 set(ICONS ${SITE}/icons/icon-32.png ${SITE}/icons/icon-192.png ${SITE}/icons/icon-512.png
     ${SITE}/icons/icon-maskable-512.png)
 add_custom_command(OUTPUT ${ICONS}
@@ -93,11 +101,16 @@ add_custom_command(OUTPUT ${SCREENSHOTS}
           ${SITE}/screenshots
   DEPENDS ${WEB}/site.py ${CMAKE_SOURCE_DIR}/desktop/screenshot.png VERBATIM)
 
-# Every character the page, the buttons and the boxes can show: the piece's texts, the
-# program's messages in both languages and the page's own.
+# Every character the page, the buttons and the boxes can show in English or Japanese: the
+# piece's texts, the program's messages and the page's own in both, the English subtitles.
+# The other languages' characters are in faces of their own (below), so a first visit in
+# English or Japanese fetches none of them.
 file(GLOB TEXT_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/ui/*.cpp ${CMAKE_SOURCE_DIR}/platform/*.cpp
      ${CMAKE_SOURCE_DIR}/platform/web/*.cpp ${WEB}/*.html ${WEB}/*.js)
-set(TEXT_SOURCES ${TEXT_SOURCES} ${CMAKE_SOURCE_DIR}/translations/poroneka_ja.ts ${SUBTITLE_FILES})
+set(TEXT_SOURCES ${TEXT_SOURCES} ${CMAKE_SOURCE_DIR}/translations/poroneka_ja.ts)
+if(EXISTS ${CMAKE_SOURCE_DIR}/lang/en.po)
+  list(APPEND TEXT_SOURCES ${CMAKE_SOURCE_DIR}/lang/en.po)
+endif()
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/face-chars.txt
   COMMAND ${Python3_EXECUTABLE} ${WEB}/site.py chars ${CMAKE_BINARY_DIR}/face-chars.txt ${TEXT_SOURCES}
   DEPENDS ${WEB}/site.py ${TEXT_SOURCES} VERBATIM)
@@ -111,7 +124,45 @@ add_custom_command(OUTPUT ${SITE}/fonts/IPA_Font_License.txt
   COMMAND ${CMAKE_COMMAND} -E copy /usr/share/doc/fonts-ipafont-gothic/copyright ${SITE}/fonts/IPA_Font_License.txt
   DEPENDS /usr/share/doc/fonts-ipafont-gothic/copyright VERBATIM)
 
-add_custom_target(site_files ALL DEPENDS ${STAGED} ${SITE}/messages-ja.js ${ICONS} ${SCREENSHOTS}
+# The faces of the scripts the Japanese face has not, or has only at the width of a kanji:
+# Chinese in its two forms and Korean from Noto Sans CJK (the collection's faces 2, 3 and 1),
+# Cyrillic from DejaVu Sans; each cut to the characters of its language's subtitles and
+# messages, and fetched only when that language is the page's or the subtitles' (style.css).
+set(NOTO_CJK /usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc)
+set(DEJAVU_SANS /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf)
+foreach(f ${NOTO_CJK} ${DEJAVU_SANS})
+  if(NOT EXISTS ${f})
+    message(FATAL_ERROR "The page ships a part of ${f}: install fonts-noto-cjk and fonts-dejavu-core")
+  endif()
+endforeach()
+set(LANGUAGE_FACES)
+foreach(face "zh_CN|sc|${NOTO_CJK}|2" "zh_TW|tc|${NOTO_CJK}|3" "ko|kr|${NOTO_CJK}|1" "ru|cyrillic|${DEJAVU_SANS}|0")
+  string(REPLACE "|" ";" face "${face}")
+  list(GET face 0 code)
+  list(GET face 1 name)
+  list(GET face 2 font)
+  list(GET face 3 number)
+  set(sources ${CMAKE_SOURCE_DIR}/translations/poroneka_${code}.ts)
+  if(EXISTS ${CMAKE_SOURCE_DIR}/lang/${code}.po)
+    list(APPEND sources ${CMAKE_SOURCE_DIR}/lang/${code}.po)
+  endif()
+  add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/face-chars-${name}.txt
+    COMMAND ${Python3_EXECUTABLE} ${WEB}/site.py language-chars ${CMAKE_BINARY_DIR}/face-chars-${name}.txt ${sources}
+    DEPENDS ${WEB}/site.py ${sources} VERBATIM)
+  add_custom_command(OUTPUT ${SITE}/fonts/poroneka-${name}.woff2
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${SITE}/fonts
+    COMMAND ${PYFTSUBSET} ${font} --font-number=${number} --text-file=${CMAKE_BINARY_DIR}/face-chars-${name}.txt
+            --flavor=woff2 --layout-features=* --output-file=${SITE}/fonts/poroneka-${name}.woff2
+    DEPENDS ${CMAKE_BINARY_DIR}/face-chars-${name}.txt ${font} VERBATIM)
+  list(APPEND LANGUAGE_FACES ${SITE}/fonts/poroneka-${name}.woff2)
+endforeach()
+add_custom_command(OUTPUT ${SITE}/fonts/Noto_CJK_License.txt ${SITE}/fonts/DejaVu_License.txt
+  COMMAND ${CMAKE_COMMAND} -E copy /usr/share/doc/fonts-noto-cjk/copyright ${SITE}/fonts/Noto_CJK_License.txt
+  COMMAND ${CMAKE_COMMAND} -E copy /usr/share/doc/fonts-dejavu-core/copyright ${SITE}/fonts/DejaVu_License.txt
+  DEPENDS /usr/share/doc/fonts-noto-cjk/copyright /usr/share/doc/fonts-dejavu-core/copyright VERBATIM)
+list(APPEND LANGUAGE_FACES ${SITE}/fonts/Noto_CJK_License.txt ${SITE}/fonts/DejaVu_License.txt)
+
+add_custom_target(site_files ALL DEPENDS ${STAGED} ${MESSAGE_TABLES} ${LANGUAGE_FACES} ${ICONS} ${SCREENSHOTS}
                   ${SITE}/fonts/poroneka-gothic.woff2 ${SITE}/fonts/IPA_Font_License.txt)
 
 # Last, the service worker: its list of files and its version come from what was staged, so

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Build steps of the web site (build/web/site), called by web/Site.cmake.
 
-  messages TS OUT         the page's table of Japanese messages from the translation file
+  messages TS OUT         the page's table of messages in one language from its translation file
   chars OUT FILE...       every character the page, its buttons and its boxes can show
+  language-chars OUT FILE...  every character a language's .ts and .po files translate into
   icons PNG OUTDIR        the desktop icon enlarged (whole pixels) to the sizes a browser installs,
                           and a maskable one with the picture inside the mask's safe zone
   screenshots PNG OUTDIR  the window's picture in the page, wide and narrow, for the install dialog
@@ -19,6 +20,11 @@ import xml.etree.ElementTree as ET
 import zlib
 
 
+def web_tag(ts_path):
+    """The language of translations/poroneka_zh_TW.ts as the page names it: "zh-TW"."""
+    return re.sub(r'^.*poroneka_(.+)\.ts$', r'\1', ts_path.replace(os.sep, '/')).replace('_', '-')
+
+
 def messages(ts_path, out_path):
     table = {}
     for context in ET.parse(ts_path).getroot().iter('context'):
@@ -30,20 +36,44 @@ def messages(ts_path, out_path):
                 continue
             if translation.text:
                 table[name + '\u0004' + source] = translation.text
-    text = '// Made from translations/poroneka_ja.ts by web/site.py; do not edit.\n'
-    text += 'self.PORONEKA_JA = ' + json.dumps(table, ensure_ascii=False, sort_keys=True, indent=0) + ';\n'
+    tag = web_tag(ts_path)
+    text = '// Made from translations/%s by web/site.py; do not edit.\n' % os.path.basename(ts_path)
+    text += 'self.PORONEKA_%s = ' % tag.upper().replace('-', '_')
+    text += json.dumps(table, ensure_ascii=False, sort_keys=True, indent=0) + ';\n'
     write_if_changed(out_path, text.encode('utf-8'))
 
 
-def chars(out_path, files):
+def translated_text(path):
+    """What a language's files say in it: the translations of a .ts file, the msgstr of a .po."""
+    if path.endswith('.ts'):
+        return ''.join(t.text or '' for t in ET.parse(path).getroot().iter('translation'))
+    text, keep = [], False
+    for line in open(path, encoding='utf-8', errors='replace'):
+        line = line.strip()
+        if line.startswith('msgstr'):
+            keep = True
+            line = line[line.find('"'):]
+        elif not line.startswith('"'):
+            keep = False
+        if keep and line.startswith('"'):
+            text.append(line[1:-1])
+    return ''.join(text)
+
+
+def chars(out_path, files, translations=False):
+    """Every character of the files, or with translations=True of what they translate into."""
     seen = set(chr(c) for c in range(0x20, 0x7f))
     # The full-width forms a caption may use, and the ellipsis of the page's tools.
     seen.update('…（）「」『』、。・ー～！？　')
     for path in files:
-        with open(path, encoding='utf-8', errors='replace') as f:
-            for ch in f.read():
-                if ord(ch) > 0x7f and ch != '\ufffd' and not (0xd800 <= ord(ch) <= 0xdfff):
-                    seen.add(ch)
+        if translations:
+            text = translated_text(path)
+        else:
+            with open(path, encoding='utf-8', errors='replace') as f:
+                text = f.read()
+        for ch in text:
+            if ord(ch) > 0x7f and ch != '\ufffd' and not (0xd800 <= ord(ch) <= 0xdfff):
+                seen.add(ch)
     write_if_changed(out_path, ''.join(sorted(seen)).encode('utf-8'))
 
 
@@ -214,6 +244,9 @@ def picture(bmp_path, out_path):
     write_if_changed(out_path, pack_picture(open(bmp_path, 'rb').read()))
 
 
+LANGUAGE_FILE = re.compile(r'^(messages-[A-Za-z-]+\.js|fonts/poroneka-(sc|tc|kr|cyrillic)\.woff2|lang/[^/]+\.po)$')
+
+
 def worker(site, template):
     files = []
     for top, dirs, names in os.walk(site):
@@ -223,20 +256,27 @@ def worker(site, template):
             if rel != 'sw.js':
                 files.append(rel)
     digest = hashlib.sha256()
-    listed = []
+    listed, later = [], []
     for rel in files:
         with open(os.path.join(site, rel), 'rb') as f:
             data = f.read()
         digest.update(rel.encode() + b'\0' + data)
         # The install dialog's screenshots play no part offline: the browser fetches them
         # itself when it shows that dialog, so a first visit does not download them.
-        if not rel.startswith('screenshots/'):
+        if rel.startswith('screenshots/'):
+            continue
+        # A language's messages, faces and subtitles are kept once a page has fetched them,
+        # so a first visit fetches only those of its own language.
+        if LANGUAGE_FILE.match(rel):
+            later.append([rel, hashlib.sha256(data).hexdigest()])
+        else:
             listed.append([rel, hashlib.sha256(data).hexdigest()])
     # The page is asked for as the site's folder too.
     listed.insert(0, ['./', dict(listed)['index.html']])
     text = open(template, encoding='utf-8').read()
     text = text.replace('@VERSION@', digest.hexdigest()[:16])
     text = text.replace('@FILES@', '[\n' + ',\n'.join('  ' + json.dumps(f) for f in listed) + '\n]')
+    text = text.replace('@LATER@', '[\n' + ',\n'.join('  ' + json.dumps(f) for f in later) + '\n]')
     write_if_changed(os.path.join(site, 'sw.js'), text.encode('utf-8'))
 
 
@@ -250,4 +290,5 @@ def write_if_changed(path, data):
 if __name__ == '__main__':
     command, args = sys.argv[1], sys.argv[2:]
     {'messages': lambda: messages(*args), 'chars': lambda: chars(args[0], args[1:]),
+     'language-chars': lambda: chars(args[0], args[1:], translations=True),
      'icons': lambda: icons(*args), 'picture': lambda: picture(*args), 'screenshots': lambda: screenshots(*args), 'worker': lambda: worker(*args)}[command]()

@@ -10,6 +10,10 @@ const PREFIX = 'poroneka ' + SCOPE + ' ';
 const CACHE = PREFIX + VERSION;
 // Each file with the SHA-256 of its bytes in this version.
 const FILES = @FILES@;
+// The files of one language each (its messages, faces and subtitles): kept when a page of
+// this version has fetched them, so that a visit fetches only those of its own language.
+const LATER = @LATER@;
+const LATER_DIGESTS = new Map(LATER.map(([file, digest]) => [new URL(file, SCOPE).href, digest]));
 
 async function digestOf(response) {
   const bytes = await response.arrayBuffer();
@@ -38,9 +42,21 @@ async function keep(cache, file, digest) {
   await cache.put(file, response);
 }
 
+// A language's file the page has fetched already is in the browser's own cache; the others
+// are not fetched.
+async function keepIfFetched(cache, file, digest) {
+  try {
+    const cached = await fetch(file, {cache: 'only-if-cached', mode: 'same-origin'});
+    if (cached.ok && await digestOf(cached.clone()) === digest) await cache.put(file, cached);
+  } catch (e) {
+    // not fetched yet: kept when it is (below)
+  }
+}
+
 self.addEventListener('install', (event) => {
   event.waitUntil(caches.open(CACHE)
-    .then((cache) => Promise.all(FILES.map(([file, digest]) => keep(cache, file, digest))))
+    .then((cache) => Promise.all(FILES.map(([file, digest]) => keep(cache, file, digest))
+      .concat(LATER.map(([file, digest]) => keepIfFetched(cache, file, digest)))))
     .catch(async (e) => {
       await caches.delete(CACHE);
       throw e;
@@ -73,10 +89,21 @@ self.addEventListener('activate', (event) => {
       .then(() => self.clients.claim()));
 });
 
+// From the network; a language's file of this version is kept for the next visit offline.
+async function fetchLater(cache, request) {
+  const response = await fetch(request);
+  const url = new URL(request.url);
+  const digest = LATER_DIGESTS.get(url.origin + url.pathname);
+  if (digest && response.ok) {
+    const copy = response.clone();
+    digestOf(copy.clone()).then((d) => d === digest && cache.put(url.origin + url.pathname, copy)).catch(() => {});
+  }
+  return response;
+}
+
 self.addEventListener('fetch', (event) => {
   if (event.request.method !== 'GET') return;
   event.respondWith(
     caches.open(CACHE)
-      .then((cache) => cache.match(event.request, {ignoreSearch: true}))
-      .then((hit) => hit || fetch(event.request)));
+      .then((cache) => cache.match(event.request, {ignoreSearch: true}).then((hit) => hit || fetchLater(cache, event.request))));
 });
