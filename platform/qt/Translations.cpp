@@ -56,10 +56,12 @@ bool InstallTranslations(const std::string& folder, const std::string& locale) {
     else
         for (const QString& l : QLocale::system().uiLanguages()) preferred.push_back(l.toStdString());
     const QDir dir(QString::fromStdString(folder));
-    std::vector<std::string> there;
+    // English is the messages' own language: a player who puts it first reads them as written.
+    std::vector<std::string> there{"en"};
     for (const QString& name : dir.entryList({QStringLiteral("poroneka_*.qm")}, QDir::Files))
         there.push_back(name.mid(9, name.size() - 12).toStdString());
-    const std::string chosen = LanguageFor(preferred, there);
+    std::string chosen = LanguageFor(preferred, there);
+    if (chosen == "en") chosen.clear();
 
     // Qt's own texts: the command line's errors and built-in option descriptions, the
     // standard buttons and menus of its widgets; in the language of the program's messages

@@ -238,6 +238,8 @@ TEST(CommandLine, HelpIsInThePlayersLanguage) {
         {{{"LANG", "ja_JP.UTF-8"}, {"LC_ALL", "C"}}, english},
         {{{"LANG", "fr_FR.UTF-8"}}, "Jouer sans le clignotement"},
         {{{"LANG", "fr_FR.UTF-8"}, {"LANGUAGE", "de:fr"}}, "Ohne das Blinken spielen"},
+        {{{"LANG", "fr_FR.UTF-8"}, {"LANGUAGE", "en:fr"}}, english},
+        {{{"LANG", "fr_FR.UTF-8"}, {"LANGUAGE", "it:fr"}}, "Jouer sans le clignotement"},
         {{{"LANG", "es_MX.UTF-8"}}, "Jugar sin el parpadeo"},
         {{{"LANG", "pt_BR.UTF-8"}}, "Jogar sem o pisca-pisca"},
         {{{"LANG", "pt_PT.UTF-8"}}, english},
@@ -254,7 +256,9 @@ TEST(CommandLine, HelpIsInThePlayersLanguage) {
         const Result r = runProgram({"--help"}, c.vars);
         ASSERT_EQ(r.code, 0);
         EXPECT_NE(r.out.find(c.says), std::string::npos) << r.out;
-        if (c.says != english) EXPECT_EQ(r.out.find(english), std::string::npos) << r.out;
+        if (c.says != english) {
+            EXPECT_EQ(r.out.find(english), std::string::npos) << r.out;
+        }
         // The piece's own title is the same in every language.
         EXPECT_NE(r.out.find("ぽろねか (ＶＥＬＭ３)"), std::string::npos);
     }
