@@ -11,7 +11,7 @@ readme_block() {
 # build folder, as a new player's clean checkout.
 copy_tree() {
   mkdir -p "$2"
-  if git -C "$1" rev-parse --show-toplevel >/dev/null 2>&1; then
+  if [ "$(git -C "$1" rev-parse --show-toplevel 2>/dev/null)" = "$(cd "$1" && pwd -P)" ]; then
     (cd "$1" && git ls-files -z --cached --others --exclude-standard \
        | while IFS= read -r -d '' f; do [ -e "$f" ] && printf '%s\0' "$f"; done \
        | xargs -0 cp -P --parents -t "$2")
