@@ -37,7 +37,7 @@ TModalResult present(BoxRequest box) {
     if (Subtitles::On()) {
         if (box.Kind != BoxKind::Error) box.TextSubtitle = Subtitles::Of(box.Text);
         box.CaptionSubtitle = Subtitles::Of(box.Caption);
-        for (const std::string& caption : box.Buttons) box.ButtonSubtitles.push_back(Subtitles::Of(caption));
+        for (const std::string& caption : box.Buttons) box.ButtonSubtitles.push_back(Subtitles::OfButton(caption));
     }
     return RunBox(box, currentPresenter ? *currentPresenter : RealDialogPresenter());
 }

@@ -5,10 +5,12 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 #include "platform/Dialogs.h"
 #include "platform/LanguageCode.h"
 #include "platform/Messages.h"
+#include "platform/LanguageNames.h"
 #include "platform/PoReader.h"
 #include "platform/RecordPlace.h"
 
@@ -81,6 +83,16 @@ std::string Of(const std::string& text) {
     return it->second;
 }
 
+std::string OfButton(const std::string& caption) {
+    const std::string subtitle = Of(caption);
+    std::string shown;
+    for (size_t i = 0; i < subtitle.size(); ++i) {
+        if (subtitle[i] != '&') shown += subtitle[i];
+        else if (i + 1 < subtitle.size() && subtitle[i + 1] == '&') shown += subtitle[++i];
+    }
+    return shown;
+}
+
 bool On() { return on; }
 
 void Use(const std::map<std::string, std::string>& strings, const std::string& code) {
@@ -109,9 +121,7 @@ std::vector<std::string> Languages(const std::vector<std::string>& folders) {
     std::vector<std::string> found;
     for (const Entry& e : entries(folders))
         if (isFile(e.path)) found.push_back(e.code);
-    std::sort(found.begin(), found.end());
-    found.erase(std::unique(found.begin(), found.end()), found.end());
-    return found;
+    return LanguagesInOrder(std::move(found));
 }
 
 std::string FileOf(const std::string& language, const std::vector<std::string>& folders) {

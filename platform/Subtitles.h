@@ -11,6 +11,10 @@ namespace Subtitles {
 // The subtitle of a text the piece shows: "" while none is chosen, for a text with no
 // translation, and where the translation is the text itself. Always plain text.
 std::string Of(const std::string& text);
+// The subtitle of a button's caption, as it is shown: without the access key's mark. The key
+// is the caption's (はい(&Y) answers Alt+Y), so a translation's "&Ja" or "是(&Y)" shows as
+// "Ja" or "是(Y)", and "&&" as one "&".
+std::string OfButton(const std::string& caption);
 bool On();
 // Turns subtitles on with these translations (msgid -> msgstr) in the language `code`
 // ("zh_TW"; "" when it is not known); control characters other than line ends are dropped,
@@ -24,7 +28,7 @@ void Off();
 // ~/.local/share/poroneka/lang), then lang/ in the program's folder.
 std::vector<std::string> Folders(const std::string& programFolder);
 // The languages there are: every LANG.po in the folders that is a regular file (or a link to
-// one), sorted, each once.
+// one), in the choice's order (LanguageNames.h).
 std::vector<std::string> Languages(const std::vector<std::string>& folders);
 // The file of a language: the first folder's that has one; "" when there is none.
 std::string FileOf(const std::string& language, const std::vector<std::string>& folders);

@@ -8,6 +8,7 @@
 
 #include "../textfiles/TempFolder.h"
 #include "platform/LanguageCode.h"
+#include "platform/LanguageNames.h"
 #include "platform/Subtitles.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestApplication.h"
@@ -80,6 +81,20 @@ TEST_F(Catalogue, TheLookupGivesPlainTextOnlyWhereThereIsATranslation) {
     EXPECT_EQ(Subtitles::Of("求める"), "");
 }
 
+// A button's key is its caption's: the access key's mark in a translation is not shown.
+TEST_F(Catalogue, AButtonsSubtitleShowsWithoutTheAccessKeysMark) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"&Yes", "Yes"},   {"是(&Y)", "是(Y)"},       {"Ja", "Ja"},  {"Tom && Jerry", "Tom & Jerry"},
+        {"&&&Oui", "&Oui"}, {"Non&", "Non"},          {"&", ""},     {"&&", "&"},
+    };
+    for (const auto& [translation, shown] : cases) {
+        Subtitles::Use({{"はい(&Y)", translation}});
+        EXPECT_EQ(Subtitles::OfButton("はい(&Y)"), shown) << translation;
+        EXPECT_EQ(Subtitles::Of("はい(&Y)"), translation) << "a box's text keeps its & as written";
+    }
+    EXPECT_EQ(Subtitles::OfButton("いいえ(&N)"), "") << "no translation";
+}
+
 TEST_F(Catalogue, ABadFileIsReportedAndThePieceGoesOnWithout) {
     folder.write("program/lang/en.po", po("求める", "Seek") + "\nmsgid \"与える\"\nmsgstr \"Give\n");
     Subtitles::Use({{"求める", "from before"}});
@@ -144,6 +159,25 @@ TEST(SubtitleLanguage, ChineseByItsScriptAndThePlayersLanguagesInTheirOrder) {
     EXPECT_EQ(LanguageFor(std::vector<std::string>{}, there), "");
     EXPECT_EQ(Subtitles::ForLocale(std::vector<std::string>{"", "it-IT"}, there), "en");
     EXPECT_EQ(Subtitles::ForLocale(std::vector<std::string>{"ko", "zh-TW"}, there), "ko");
+}
+
+// Each language is named in itself, on every backend; a code the table does not know still
+// names what it can.
+TEST(SubtitleLanguage, EachLanguageIsNamedInItself) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"en", "English"},           {"de", "Deutsch"},      {"es", "Español"},
+        {"fr", "Français"},          {"ko", "한국어"},       {"pt_BR", "Português (Brasil)"},
+        {"ru", "Русский"},           {"zh_CN", "中文（简体）"}, {"zh_TW", "中文（繁體）"},
+        {"ja", "日本語"},            {"fr_CA", "Français (CA)"}, {"ca@valencia", "Català (valencia)"},
+        {"sr@latin", "Srpski"},      {"xx", "xx"},           {"xx_YY", "xx_YY"},
+        {"../en", "../en"},          {"", ""},
+    };
+    for (const auto& [code, name] : cases) EXPECT_EQ(LanguageName(code), name) << code;
+}
+
+TEST(SubtitleLanguage, TheChoiceListsLanguagesByCodeEachOnce) {
+    EXPECT_EQ(LanguagesInOrder({"zh_TW", "en", "zh_CN", "de", "en", "pt_BR", "../x", "EN", "pt"}),
+              (std::vector<std::string>{"de", "en", "pt", "pt_BR", "zh_CN", "zh_TW"}));
 }
 
 }  // namespace
