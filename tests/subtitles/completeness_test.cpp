@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/LanguageNames.h"
 #include "platform/PoReader.h"
 #include "platform/Subtitles.h"
 #include "support/GameFixture.h"
@@ -65,6 +66,17 @@ TEST_F(EveryText, EveryShippedTranslationHasEveryTextThePieceShowsAndNoOther) {
         for (const auto& [id, str] : ReadPoFile(file).Strings) entries.insert(id);
         for (const std::string& text : shown) EXPECT_TRUE(entries.count(text)) << file << " does not translate " << text;
         for (const std::string& id : entries) EXPECT_TRUE(shown.count(id)) << file << " translates " << id << ", which is never shown";
+    }
+}
+
+// A shipped language is offered by its own name, never by its bare code.
+TEST(ShippedLanguages, EachHasANameOfItsOwn) {
+    const std::vector<std::string> files = shippedPoFiles();
+    ASSERT_FALSE(files.empty()) << "no PO file in " << PORONEKA_LANG_DIR;
+    for (const std::string& file : files) {
+        const size_t slash = file.rfind('/');
+        const std::string code = file.substr(slash + 1, file.size() - slash - 4);
+        EXPECT_NE(LanguageName(code), code) << file;
     }
 }
 
