@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "platform/LanguageNames.h"
 #include "platform/RecordPlace.h"
 #include "platform/qt/WindowChoice.h"
 #include "platform/Subtitles.h"
@@ -56,9 +57,11 @@ QStringList withSubtitleValue(const QStringList& arguments) {
     return out;
 }
 
+// Each language by the code the option takes and the name it has in itself: "fr (Français)".
 QString languageList(const std::vector<std::string>& languages) {
     QStringList names;
-    for (const std::string& l : languages) names << QString::fromStdString(l);
+    for (const std::string& l : languages)
+        names << QStringLiteral("%1 (%2)").arg(QString::fromStdString(l), QString::fromStdString(LanguageName(l)));
     return names.join(QLatin1String(", "));
 }
 

@@ -57,6 +57,11 @@ std::vector<std::string> linesOf(const std::string& text) {
 
 const std::map<QString, QString> English = {{"LANG", "C"}};
 const std::map<QString, QString> Japanese = {{"LANG", "ja_JP.UTF-8"}};
+// The shipped subtitle languages as the program lists them: each by its code and its own
+// name, in the order of their codes.
+const std::string Shipped =
+    "de (Deutsch), en (English), es (Español), fr (Français), ko (한국어), pt_BR (Português (Brasil)), "
+    "ru (Русский), zh_CN (中文（简体）), zh_TW (中文（繁體）)";
 
 // --help wins over everything else on the line, a mistake included.
 TEST(CommandLine, HelpWinsAndExitsZeroWithTheUsageOnStdout) {
@@ -142,10 +147,13 @@ TEST(CommandLine, SubtitlesInALanguageThereIsNotAreAMistakeNamingThoseThereAre) 
     ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
     const fs::path data = tmpl;
     fs::create_directories(data / "poroneka/lang");
-    std::ofstream(data / "poroneka/lang/fr.po") << "msgid \"求める\"\nmsgstr \"Chercher\"\n";
+    std::ofstream(data / "poroneka/lang/eo.po") << "msgid \"求める\"\nmsgstr \"Serĉi\"\n";
     std::ofstream(data / "poroneka/lang/not a language.po") << "";
     const QString home = QString::fromStdString(data.string());
     const std::string hint = "\nTry 'poroneka --help' for more information.\n";
+    const std::string withOwn =
+        "de (Deutsch), en (English), eo (Esperanto), es (Español), fr (Français), ko (한국어), "
+        "pt_BR (Português (Brasil)), ru (Русский), zh_CN (中文（简体）), zh_TW (中文（繁體）)";
 
     for (const QStringList& args : std::vector<QStringList>{{"--subtitles=xx"}, {"--subtitles", "xx"}, {"--subtitles=../en"},
                                                             {"--subtitles=e"}, {"--subtitles=english"}}) {
@@ -153,9 +161,11 @@ TEST(CommandLine, SubtitlesInALanguageThereIsNotAreAMistakeNamingThoseThereAre) 
         Result r = runProgram(args, English);
         EXPECT_EQ(r.code, 2);
         EXPECT_EQ(r.out, "");
-        EXPECT_EQ(r.err, "poroneka: No subtitles in '" + args.join('=').mid(12).toStdString() + "'; there are: en." + hint);
+        EXPECT_EQ(r.err, "poroneka: No subtitles in '" + args.join('=').mid(12).toStdString() + "'; there are: " +
+                             Shipped + "." + hint);
         r = runProgram(args, {{"LANG", "C"}, {"XDG_DATA_HOME", home}});
-        EXPECT_EQ(r.err, "poroneka: No subtitles in '" + args.join('=').mid(12).toStdString() + "'; there are: en, fr." + hint);
+        EXPECT_EQ(r.err, "poroneka: No subtitles in '" + args.join('=').mid(12).toStdString() + "'; there are: " +
+                             withOwn + "." + hint);
         r = runProgram(args, Japanese);
         EXPECT_EQ(r.code, 2);
         ASSERT_EQ(linesOf(r.err).size(), 2u) << r.err;
@@ -166,7 +176,7 @@ TEST(CommandLine, SubtitlesInALanguageThereIsNotAreAMistakeNamingThoseThereAre) 
     // A language there is, alone or named as a locale names it, goes on to open the window
     // (and says in French that there is none).
     for (const QStringList& args : std::vector<QStringList>{{"--subtitles"}, {"--subtitles=en"}, {"--subtitles", "en"},
-                                                            {"--subtitles", "--gentle"}, {"--subtitles=fr"}, {"--subtitles=EN"},
+                                                            {"--subtitles", "--gentle"}, {"--subtitles=eo"}, {"--subtitles=EN"},
                                                             {"--subtitles=en_US"}, {"--subtitles=en-GB"}, {"--subtitles=FR_ca.UTF-8"}}) {
         SCOPED_TRACE(args.join(' ').toStdString());
         const Result r = runProgram(args, {{"LANG", "fr_FR.UTF-8"}, {"XDG_DATA_HOME", home}});
@@ -198,11 +208,11 @@ TEST(CommandLine, SubtitlesWhoseFileIsNoRegularFileNameItAndWhy) {
         SCOPED_TRACE(asked);
         const Result r = runProgram({QStringLiteral("--subtitles=") + asked}, {{"LANG", "C"}, {"XDG_DATA_HOME", home}});
         EXPECT_EQ(r.code, 2);
-        EXPECT_EQ(r.err, std::string("poroneka: No subtitles in '") + asked + "': " + why + "; there are: en." + hint);
+        EXPECT_EQ(r.err, std::string("poroneka: No subtitles in '") + asked + "': " + why + "; there are: " + Shipped + "." + hint);
     }
     // --help does not list them either.
     const Result help = runProgram({"--help"}, {{"LANG", "C"}, {"XDG_DATA_HOME", home}});
-    EXPECT_NE(help.out.find("Subtitle languages: en\n"), std::string::npos) << help.out;
+    EXPECT_NE(help.out.find("Subtitle languages: " + Shipped + "\n"), std::string::npos) << help.out;
     std::error_code ec;
     fs::remove_all(data, ec);
 }
@@ -349,7 +359,7 @@ TEST(CommandLine, HelpNamesTheRealPlacesOfTheFiles) {
         EXPECT_NE(ownAt, std::string::npos) << r.out;
         EXPECT_NE(shippedAt, std::string::npos) << r.out;
         EXPECT_LT(ownAt, shippedAt) << "the player's own folder comes first";
-        EXPECT_NE(r.out.find("Subtitle languages: en\n"), std::string::npos) << r.out;
+        EXPECT_NE(r.out.find("Subtitle languages: " + Shipped + "\n"), std::string::npos) << r.out;
     }
 
     // A player who cannot write the program's dat/ keeps the record in their own folder.
