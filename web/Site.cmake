@@ -15,10 +15,13 @@ target_link_options(poroneka PRIVATE
   "-sEXPORTED_RUNTIME_METHODS=['FS','addRunDependency','removeRunDependency']"
   --extern-pre-js ${WEB}/compile-now.js)
 
-# The page's own-file rule (which of the player's files the piece takes), the portable
-# layer's, in a module of its own the page can ask at any time.
+# The page's own-file rule (which of the player's files the piece takes) and the subtitles'
+# languages (their order and names), the portable layer's, in a module of its own the page
+# can ask at any time.
 add_executable(poroneka_rules ${CMAKE_SOURCE_DIR}/platform/web/rules/OwnFileRules.cpp
-               ${CMAKE_SOURCE_DIR}/platform/OwnFiles.cpp)
+               ${CMAKE_SOURCE_DIR}/platform/OwnFiles.cpp
+               ${CMAKE_SOURCE_DIR}/platform/web/rules/LanguageRules.cpp
+               ${CMAKE_SOURCE_DIR}/platform/LanguageNames.cpp)
 target_include_directories(poroneka_rules PRIVATE ${CMAKE_SOURCE_DIR})
 poroneka_warnings(poroneka_rules)
 target_compile_options(poroneka_rules PRIVATE -Oz -fno-exceptions)
@@ -30,7 +33,7 @@ target_link_options(poroneka_rules PRIVATE
   -sEXPORT_NAME=PoronekaRules
   -sSINGLE_FILE=1
   -sFILESYSTEM=0
-  "-sEXPORTED_FUNCTIONS=['_pn_judge','_malloc','_free']"
+  "-sEXPORTED_FUNCTIONS=['_pn_judge','_pn_languages','_malloc','_free']"
   "-sEXPORTED_RUNTIME_METHODS=['UTF8ToString','stringToUTF8','lengthBytesUTF8']")
 
 # The page, the piece's files, the icons, the translations and the shipped face.

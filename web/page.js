@@ -873,14 +873,23 @@ const SubtitlesKey = 'poroneka-subtitles';
 // The web's tag for a translation's language code: "pt_BR" is pt-BR, "sr@latin" is sr.
 function languageTag(code) { return code.replace('_', '-').replace(/@.*/, ''); }
 
-// A language named in itself ("English", "français"), or its code where the browser cannot.
-function languageName(code) {
-  const tag = languageTag(code);
+// The languages to offer, in order, each named in itself ("Deutsch", "中文（简体）"): the
+// program's rule, asked of its small module; where that cannot load, by code alone.
+async function languagesOffered(codes) {
   try {
-    const name = new Intl.DisplayNames([tag], {type: 'language'}).of(tag);
-    if (name && name !== tag) return name.charAt(0).toLocaleUpperCase(tag) + name.slice(1);
-  } catch (e) { /* an unknown tag */ }
-  return code;
+    const r = await loadRules();
+    const list = codes.join('\n');
+    const n = r.lengthBytesUTF8(list) + 1;
+    const p = r._malloc(n);
+    r.stringToUTF8(list, p, n);
+    const q = r._pn_languages(p);
+    r._free(p);
+    const lines = r.UTF8ToString(q).split('\n').filter((l) => l);
+    r._free(q);
+    return lines.map((l) => { const [code, name] = l.split('\t'); return {code, name}; });
+  } catch (e) {
+    return codes.filter((c) => LanguageCode.test(c)).sort().map((code) => ({code, name: code}));
+  }
 }
 
 // The choice offers None and every language there is: shipped, and the player's own once
@@ -895,12 +904,13 @@ async function listSubtitles() {
     for (const {place} of await ownListed())
       if (/^lang\/.*\.po$/i.test(place)) codes.add(place.slice(5, -3));
   } catch (e) { /* no storage: the shipped languages only */ }
-  const languages = Array.from(codes).filter((c) => LanguageCode.test(c)).sort();
+  const offered = await languagesOffered(Array.from(codes));
+  const languages = offered.map((l) => l.code);
   const select = $('subtitles');
   const before = select.value;
   select.replaceChildren(new Option(texts.subtitlesNone, ''));
-  for (const code of languages) {
-    const o = new Option(languageName(code), code);
+  for (const {code, name} of offered) {
+    const o = new Option(name, code);
     o.lang = languageTag(code);
     select.add(o);
   }

@@ -7,6 +7,11 @@ const assert = require('node:assert/strict');
 const h = require('./support/harness');
 
 let server, browser;
+
+// The shipped languages as the choice offers them: in the order of their codes, each named in
+// itself.
+const shipped = [['de', 'Deutsch'], ['en', 'English'], ['es', 'Español'], ['fr', 'Français'], ['ko', '한국어'],
+  ['pt_BR', 'Português (Brasil)'], ['ru', 'Русский'], ['zh_CN', '中文（简体）'], ['zh_TW', '中文（繁體）']];
 before(async () => { server = await h.serve(); browser = await h.launch(); });
 after(async () => { await browser?.close(); await server?.close(); });
 
@@ -57,7 +62,7 @@ function boxShown(page) {
 test('the choice is preselected from the browser language and kept for later visits', async () => {
   const english = await h.open(browser, server, { subtitles: null });
   assert.deepEqual(await subtitlesChoice(english.page),
-    { label: 'Subtitles', value: 'en', options: [['', 'None'], ['en', 'English']] });
+    { label: 'Subtitles', value: 'en', options: [['', 'None'], ...shipped] });
   // The player's own choice outlives the page.
   await english.page.selectOption('#subtitles', '');
   await english.page.reload();
@@ -67,7 +72,7 @@ test('the choice is preselected from the browser language and kept for later vis
 
   const japanese = await h.open(browser, server, { subtitles: null, locale: 'ja-JP' });
   assert.deepEqual(await subtitlesChoice(japanese.page),
-    { label: '字幕', value: '', options: [['', 'なし'], ['en', 'English']] });
+    { label: '字幕', value: '', options: [['', 'なし'], ...shipped] });
   await japanese.context.close();
 });
 
@@ -82,7 +87,7 @@ test('with English subtitles the original stays and the English stands beneath i
   assert.equal((await buttonShown(page, 'BitBtn3')).subtitle, 'Give');
   assert.equal(await page.getByRole('button', { name: '求める', exact: true }).count(), 2, 'named by the caption alone');
   assert.equal(await page.textContent('#caption'),
-    'ＶＥＬＭ３　by 夕凪堂 / 作 みなせ かい VELM3 by Yuunagi-dou / written by Kai Minase');
+    'ＶＥＬＭ３　by 夕凪堂 / 作 みなせ かい VELM3 by Yuunagi-dou / created by Kai Minase');
   assert.equal(await page.evaluate(() => document.getElementById('titlebar').offsetWidth),
     await page.evaluate(() => document.getElementById('client').offsetWidth), 'the title does not widen the window');
 
@@ -127,29 +132,30 @@ const po = (entries) => Buffer.from(
 test("a player's own PO file adds a language; a bad one is reported and the play goes on", async () => {
   const { context, page } = await h.open(browser, server);
   await page.setInputFiles('#own-files-input', [
-    { name: 'fr.po', mimeType: 'text/x-gettext-translation', buffer: po([['求める', 'Chercher'], ['与える', 'Donner']]) },
-    { name: 'de.po', mimeType: 'text/x-gettext-translation', buffer: Buffer.from('msgid "求める"\nmsgstr "Suchen\n') },
+    { name: 'eo.po', mimeType: 'text/x-gettext-translation', buffer: po([['求める', 'Serĉi'], ['与える', 'Doni']]) },
+    { name: 'it.po', mimeType: 'text/x-gettext-translation', buffer: Buffer.from('msgid "求める"\nmsgstr "Cercare\n') },
   ]);
-  await page.waitForFunction(() => [...document.querySelectorAll('#subtitles option')].some((o) => o.value === 'fr'));
+  await page.waitForFunction(() => [...document.querySelectorAll('#subtitles option')].some((o) => o.value === 'eo'));
   const choice = await subtitlesChoice(page);
-  assert.deepEqual(choice.options, [['', 'None'], ['de', 'Deutsch'], ['en', 'English'], ['fr', 'Français']]);
+  assert.deepEqual(choice.options, [['', 'None'], ...shipped.slice(0, 2), ['eo', 'Esperanto'], ...shipped.slice(2, 4),
+    ['it', 'Italiano'], ...shipped.slice(4)]);
   assert.equal(choice.value, '', "the player's kept choice stays");
 
-  await page.selectOption('#subtitles', 'fr');
+  await page.selectOption('#subtitles', 'eo');
   await h.play(page);
   assert.deepEqual([(await buttonShown(page, 'BitBtn1')).subtitle, (await buttonShown(page, 'BitBtn4')).subtitle],
-    ['Chercher', 'Donner']);
+    ['Serĉi', 'Doni']);
   await context.close();
 
-  const again = await h.open(browser, server, { subtitles: 'de' });
+  const again = await h.open(browser, server, { subtitles: 'it' });
   await again.page.setInputFiles('#own-files-input', [
-    { name: 'de.po', mimeType: 'text/x-gettext-translation', buffer: Buffer.from('msgid "求める"\nmsgstr "Suchen\n') },
+    { name: 'it.po', mimeType: 'text/x-gettext-translation', buffer: Buffer.from('msgid "求める"\nmsgstr "Cercare\n') },
   ]);
-  await again.page.waitForFunction(() => [...document.querySelectorAll('#subtitles option')].some((o) => o.value === 'de'));
-  await again.page.selectOption('#subtitles', 'de');
+  await again.page.waitForFunction(() => [...document.querySelectorAll('#subtitles option')].some((o) => o.value === 'it'));
+  await again.page.selectOption('#subtitles', 'it');
   await again.page.click('#play');
   const error = await h.waitBox(again.page);
-  assert.match(error.text, /\/poroneka\/lang\/de\.po/);
+  assert.match(error.text, /\/poroneka\/lang\/it\.po/);
   assert.match(error.text, /line 2/);
   assert.match(error.text, /closing quote/);
   await h.answerBox(again.page);
