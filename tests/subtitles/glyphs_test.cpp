@@ -181,6 +181,7 @@ protected:
     }
     struct Shot {
         QImage buttons[4], box;
+        std::vector<QImage> boxButtons;  // each drawn alone: the default one's face differs from the box's
         Tofu buttonTofu, boxTofu;
         QString boxSubtitle;
     };
@@ -206,6 +207,8 @@ protected:
                 shot.boxTofu = tofuOf(s->font(), s->palette().color(QPalette::WindowText), s->palette().color(QPalette::Window));
             }
             shot.box = drawn(dialog);
+            shot.boxButtons.clear();
+            for (SubtitledButton* b : dialog->findChildren<SubtitledButton*>()) shot.boxButtons.push_back(drawn(b));
             dialog->done(mrNo);
         });
         poll.start();
@@ -215,7 +218,8 @@ protected:
     static int tofus(const Shot& shot) {
         int n = 0;
         for (const QImage& b : shot.buttons) n += tofusIn(b, shot.buttonTofu);
-        n += tofusIn(shot.box, shot.boxTofu) + tofusIn(shot.box, shot.buttonTofu);
+        n += tofusIn(shot.box, shot.boxTofu);
+        for (const QImage& b : shot.boxButtons) n += tofusIn(b, shot.buttonTofu);
         return n;
     }
 };
@@ -233,7 +237,8 @@ TEST_F(Glyphs, TheSearchFindsTheNoGlyphBoxWhereOneIsDrawn) {
         for (const QImage& b : shot.buttons) EXPECT_GE(tofusIn(b, shot.buttonTofu), 1);
         EXPECT_GE(tofusIn(shot.box, shot.boxTofu), 1);
         // The box's buttons have theirs too.
-        EXPECT_GE(tofusIn(shot.box, shot.buttonTofu), 2);
+        ASSERT_EQ(shot.boxButtons.size(), 2u);
+        for (const QImage& b : shot.boxButtons) EXPECT_GE(tofusIn(b, shot.buttonTofu), 1);
         delete Form1;
         Form1 = nullptr;
     }
