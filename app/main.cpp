@@ -72,7 +72,7 @@ int main(int argc, char** argv) {
     InstallTranslations();
 
     GentleMode = choices.gentle;
-    SetWindowChoice({choices.scale, choices.fullScreen});
+    SetWindowChoice({choices.scale, choices.fullScreen, choices.gentle});
     Application->Initialize();
     Application->SetTitle("ぽろねか");
     // Before the window is built, so that its caption and buttons get their subtitles too.

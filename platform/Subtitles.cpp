@@ -95,6 +95,20 @@ std::string OfButton(const std::string& caption) {
 
 bool On() { return on; }
 
+std::string WithoutAccessKey(const std::string& subtitle) {
+    std::string out;
+    out.reserve(subtitle.size());
+    for (size_t i = 0; i < subtitle.size(); ++i) {
+        if (subtitle[i] != '&') {
+            out += subtitle[i];
+        } else if (i + 1 < subtitle.size() && subtitle[i + 1] == '&') {
+            out += '&';
+            ++i;
+        }
+    }
+    return out;
+}
+
 void Use(const std::map<std::string, std::string>& strings, const std::string& code) {
     catalogue().clear();
     language = code;

@@ -22,6 +22,9 @@ bool On();
 void Use(const std::map<std::string, std::string>& strings, const std::string& code = "");
 // The language of the subtitles on now; "" while they are off.
 std::string Language();
+// A subtitle as read out or shown where no key can be pressed: an "&" that marks an access key
+// left out, "&&" a plain "&" (as in the captions "はい(&Y)").
+std::string WithoutAccessKey(const std::string& subtitle);
 void Off();
 
 // Where translations lie, the player's own first: $XDG_DATA_HOME/poroneka/lang (or

@@ -623,5 +623,32 @@
         <source>the window at scale %1 does not fit on the screen (%2 × %3); it is shown at scale %4</source>
         <translation>倍率 %1 のウィンドウは画面 (%2 × %3) に収まらないため、倍率 %4 で表示します</translation>
     </message>
+    <message>
+        <source>the window does not fit on the screen (%1 × %2), even at scale 1</source>
+        <translation>ウィンドウは倍率 1 でも画面 (%1 × %2) に収まりません</translation>
+    </message>
+</context>
+<context>
+    <name>Descriptions</name>
+    <message>
+        <source>Under Ōzora&apos;s picture, on the left</source>
+        <translation>左側、大空の絵の下</translation>
+    </message>
+    <message>
+        <source>Under Ageha&apos;s picture, on the right</source>
+        <translation>右側、アゲハの絵の下</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1。%2</translation>
+    </message>
+    <message>
+        <source>The picture: two halves, Ōzora on the left and Ageha on the right, changing a few lines at a time</source>
+        <translation>絵: 左に大空、右にアゲハの二つの半分。数行ずつ移り変わります</translation>
+    </message>
+    <message>
+        <source>The picture: two halves, Ōzora on the left and Ageha on the right, flickering</source>
+        <translation>絵: 左に大空、右にアゲハの二つの半分。点滅しています</translation>
+    </message>
 </context>
 </TS>

@@ -8,15 +8,18 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "platform/Descriptions.h"
 #include "platform/Controls.h"
 #include "platform/Forms.h"
 #include "platform/Subtitles.h"
 #include "platform/BitmapData.h"
+#include "platform/qt/Accessibility.h"
 #include "platform/qt/BitmapImage.h"
 #include "platform/qt/ControlImpl.h"
 #include "platform/qt/FormImpl.h"
 #include "platform/qt/Presents.h"
 #include "platform/qt/SubtitledButton.h"
+#include "platform/qt/WindowChoice.h"
 
 namespace {
 // Controls sit in the form's client area.
@@ -170,6 +173,15 @@ void TControl::SetBounds(int left, int top, int width, int height) {
     // In the form's own pixels, times its scale.
     if (impl_->widget)
         impl_->widget->setGeometry(parent_ ? parent_->Impl()->scaled(left, top, width, height) : QRect(left, top, width, height));
+    // Which half-picture a button stands under follows where it lies; the picture in the
+    // window has a name (the hidden ones beyond its edge have none).
+    if (!impl_->widget) return;
+    if (const auto* button = dynamic_cast<const TBitBtn*>(this))
+        impl_->widget->setAccessibleDescription(QString::fromStdString(ButtonDescription(*button)));
+    if (dynamic_cast<const TImage*>(this))
+        impl_->widget->setAccessibleName(parent_ && WithinClientArea(*parent_, left, top, width, height)
+                                             ? QString::fromStdString(PictureName(CurrentWindowChoice().gentle))
+                                             : QString());
 }
 
 void TControl::SetName(const std::string& name) {
@@ -181,6 +193,7 @@ static void imageChanged(void* context, const TRect* area) { static_cast<ImageWi
 
 TImage::TImage(TForm* parent) : TControl(parent) {
     auto* view = new ImageWidget(this, formWidget(parent));
+    SetAccessibleAs(view, AccessibleAs::Picture);
     impl_->widget = view;
     if (parent_) parent_->Impl()->addImage(view);
     view->show();
@@ -207,6 +220,7 @@ void TBitBtn::SetCaption(const std::string& caption) {
     auto* button = static_cast<SubtitledButton*>(impl_->widget.data());
     button->setText(QString::fromStdString(caption));
     button->setSubtitle(QString::fromStdString(Subtitles::Of(caption)));
+    button->setAccessibleDescription(QString::fromStdString(ButtonDescription(*this)));
 }
 
 std::string TBitBtn::Caption() const {

@@ -2,6 +2,7 @@
 // The Qt side of a form: its top-level widget and the controls it owns.
 #include <QFont>
 #include <QIcon>
+#include <QMargins>
 #include <QRect>
 #include <QStringList>
 #include <QWidget>
@@ -57,8 +58,14 @@ public:
     QWidget* clientArea() const { return client_; }
 
     // Every control, text and box is drawn at a whole-number scale: the framed window's
-    // chosen one, or in full screen the largest that fits the screen.
+    // chosen one (or the largest below it that fits the screen), or in full screen the
+    // largest that fits the screen.
     int scale() const { return scale_; }
+    // The scale for a box: the window's, fitted to the screen first if it has not shown yet.
+    int boxScale() {
+        fitToScreen();
+        return scale_;
+    }
     QRect scaled(int left, int top, int width, int height) const {
         return QRect(left * scale_, top * scale_, width * scale_, height * scale_);
     }
@@ -83,6 +90,20 @@ public:
     // The framed window's fixed size: the client size times the framed scale.
     void applySize();
     void placeOnScreen();
+    // The framed window takes the largest scale up to the chosen one at which it fits the
+    // screen's available area, its frame and title bar included; said once on stderr where
+    // that is less than the chosen one, or where even scale 1 does not fit.
+    void fitToScreen();
+    // Where the frame is known only once the window shows (Wayland): the same fit, again.
+    void fitAgainOnceShown();
+    // The title bar shows the caption alone, whole; its subtitle stands on a line of its own
+    // beneath the title bar, above the picture, and is the window's accessible description.
+    void setCaption(const QString& caption, const QString& subtitle);
+    const QString& captionSubtitle() const { return captionSubtitle_; }
+    // The caption's subtitle's line as laid out now (empty without one).
+    QRect subtitleLine() const { return subtitleLine_; }
+    QFont subtitleLineFont(int scale) const;
+    bool coversScreenItself() const { return coversScreen_; }
     // The form's font (pixel size at scale 1), given to the window at the scale.
     void setFont(const QFont& font);
 
@@ -95,6 +116,11 @@ public:
 
 private:
     void applyScale(int scale);
+    int subtitleLineHeight(int scale) const;
+    void fitTo(const QMargins& frame, bool say);
+    // The largest scale from 1 to atMost at which the client area and the caption's subtitle
+    // fit in width × height; 0 where even scale 1 does not.
+    int fits(int width, int height, int atMost) const;
 
     FormWidget* widget_;
     QWidget* client_;
@@ -105,4 +131,8 @@ private:
     int framedScale_ = 1;  // the chosen one, or less where the window would not fit the screen
     int scale_ = 1;        // the one drawn at now
     QRect framedGeometry_; // where the framed window goes back to after full screen
+    bool fitted_ = false, refitted_ = false;
+    bool coversScreen_ = false;  // full screen where nothing takes the request: the window's own
+    QString captionSubtitle_;
+    QRect subtitleLine_;
 };

@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QPaintEvent>
 #include <QScreen>
+#include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <climits>
 #include <cstdio>
@@ -14,6 +16,7 @@
 #include "platform/Controls.h"
 #include "platform/Forms.h"
 #include "platform/Subtitles.h"
+#include "platform/qt/Accessibility.h"
 #include "platform/qt/ControlImpl.h"
 #include "platform/qt/FormImpl.h"
 #include "platform/qt/FrameExtents.h"
@@ -96,12 +99,23 @@ void FormWidget::keyPressEvent(QKeyEvent* event) {
 }
 
 void FormWidget::paintEvent(QPaintEvent* event) {
-    const FormImpl* form = owner_->Impl();
+    FormImpl* form = owner_->Impl();
     if (!form) return;
+    form->fitAgainOnceShown();
     const QRegion around = event->region() - form->clientArea()->geometry();
     if (around.isEmpty()) return;
     QPainter painter(this);
-    for (const QRect& r : around) painter.fillRect(r, Qt::black);
+    const bool full = form->fullScreen();
+    if (full)
+        for (const QRect& r : around) painter.fillRect(r, Qt::black);
+    // The caption's subtitle, on the window's own background or, in full screen, on black.
+    const QRect line = form->subtitleLine();
+    if (line.isEmpty() || !event->region().intersects(line)) return;
+    painter.setFont(form->subtitleLineFont(form->scale()));
+    painter.setPen(full ? QColor(0xB0, 0xB0, 0xB0) : SubtitleColor(palette(), QPalette::WindowText, QPalette::Window));
+    const int pad = 2 * form->scale();
+    painter.drawText(line.adjusted(pad, pad, -pad, -pad), Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextWordWrap,
+                     form->captionSubtitle());
 }
 
 void FormWidget::resizeEvent(QResizeEvent* event) {
@@ -118,6 +132,7 @@ void FormWidget::changeEvent(QEvent* event) {
 FormImpl::FormImpl(TForm* owner) : widget_(new FormWidget(owner)), client_(new QWidget(widget_)) {
     widget_->setAttribute(Qt::WA_DeleteOnClose, false);
     client_->setObjectName(QStringLiteral("client"));
+    SetAccessibleAs(widget_, AccessibleAs::Frame);
     chosenScale_ = framedScale_ = scale_ = CurrentWindowChoice().scale;
     const QIcon icon = programIcon();
     if (!icon.isNull()) widget_->setWindowIcon(icon);
@@ -199,7 +214,7 @@ void FormImpl::applyFrame() {
 void FormImpl::applySize() {
     // Full screen has the screen's size; the framed size is given back when it ends.
     if (fullScreen()) return;
-    const int width = clientWidth * framedScale_, height = clientHeight * framedScale_;
+    const int width = clientWidth * framedScale_, height = clientHeight * framedScale_ + subtitleLineHeight(framedScale_);
     if (borderStyle == bsSizeable) {
         widget_->setMinimumSize(0, 0);
         widget_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
@@ -210,24 +225,63 @@ void FormImpl::applySize() {
     layOut();
 }
 
-void FormImpl::placeOnScreen() {
+int FormImpl::fits(int width, int height, int atMost) const {
+    for (int s = atMost; s >= 1; --s)
+        if (clientWidth * s <= width && clientHeight * s + subtitleLineHeight(s) <= height) return s;
+    return 0;
+}
+
+void FormImpl::fitToScreen() {
+    if (fitted_) return;
+    fitted_ = true;
+    // On Wayland Qt makes the title bar as the window shows: the fit is made again then, and
+    // only that one is said.
+    const bool again = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    fitTo(WindowFrame(widget_, false), !again);
+}
+
+void FormImpl::fitAgainOnceShown() {
+    if (refitted_ || !QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return;
+    refitted_ = true;
+    // The title bar comes with the compositor's first answers after showing: looked for a
+    // few times a second, for up to three seconds; a window that never gets one is fitted
+    // without it.
+    auto* poll = new QTimer(widget_);
+    poll->setInterval(50);
+    QObject::connect(poll, &QTimer::timeout, widget_, [this, poll, tries = 0]() mutable {
+        const QMargins frame = widget_->windowHandle() ? widget_->windowHandle()->frameMargins() : QMargins();
+        if (frame.isNull() && ++tries < 60) return;
+        poll->deleteLater();
+        if (!fullScreen()) fitTo(frame, true);
+    });
+    poll->start();
+}
+
+void FormImpl::fitTo(const QMargins& frame, bool say) {
     const QScreen* screen = screenFor(widget_);
-    if (screen && chosenScale_ > 1) {
-        // A window larger than the screen would hide its lower buttons: the framed window
-        // takes the largest scale up to the chosen one that fits, frame included.
-        const QMargins frame = FrameExtentsBeforeMapping(widget_, 500).value_or(QMargins());
-        const QRect area = screen->availableGeometry();
-        const int fits = LargestWholeScale(clientWidth, clientHeight, area.width() - frame.left() - frame.right(),
-                                           area.height() - frame.top() - frame.bottom(), chosenScale_);
-        if (fits != framedScale_) {
-            if (fits < chosenScale_)
-                std::fprintf(stderr, "poroneka: %s\n",
-                             qPrintable(QCoreApplication::translate("Window", "the window at scale %1 does not fit on the screen (%2 × %3); it is shown at scale %4")
-                                            .arg(chosenScale_).arg(area.width()).arg(area.height()).arg(fits)));
-            framedScale_ = fits;
-            applySize();
-        }
+    if (!screen || clientWidth <= 0 || clientHeight <= 0) return;
+    // A window larger than the screen would hide its lower buttons: the framed window takes
+    // the largest scale up to the chosen one that fits, frame and title bar included.
+    const QRect area = screen->availableGeometry();
+    const int scale = fits(area.width() - frame.left() - frame.right(), area.height() - frame.top() - frame.bottom(), chosenScale_);
+    if (!say) {
+    } else if (scale == 0)
+        std::fprintf(stderr, "poroneka: %s\n",
+                     qPrintable(QCoreApplication::translate("Window", "the window does not fit on the screen (%1 × %2), even at scale 1")
+                                    .arg(area.width()).arg(area.height())));
+    else if (scale < chosenScale_)
+        std::fprintf(stderr, "poroneka: %s\n",
+                     qPrintable(QCoreApplication::translate("Window", "the window at scale %1 does not fit on the screen (%2 × %3); it is shown at scale %4")
+                                    .arg(chosenScale_).arg(area.width()).arg(area.height()).arg(scale)));
+    if (std::max(scale, 1) != framedScale_) {
+        framedScale_ = std::max(scale, 1);
+        applySize();
     }
+}
+
+void FormImpl::placeOnScreen() {
+    fitToScreen();
+    const QScreen* screen = screenFor(widget_);
     if (position == poScreenCenter) {
         if (!screen) return;
         const QRect area = screen->availableGeometry();
@@ -237,7 +291,7 @@ void FormImpl::placeOnScreen() {
     }
 }
 
-bool FormImpl::fullScreen() const { return widget_->windowState() & Qt::WindowFullScreen; }
+bool FormImpl::fullScreen() const { return coversScreen_ || (widget_->windowState() & Qt::WindowFullScreen); }
 
 void FormImpl::setFullScreen(bool on) {
     if (on == fullScreen()) return;
@@ -246,26 +300,71 @@ void FormImpl::setFullScreen(bool on) {
         // A fixed size would hold the window at its framed size.
         widget_->setMinimumSize(0, 0);
         widget_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        widget_->setWindowState(widget_->windowState() | Qt::WindowFullScreen);
+        if (FullScreenIsTaken()) {
+            widget_->setWindowState(widget_->windowState() | Qt::WindowFullScreen);
+        } else if (const QScreen* screen = screenFor(widget_)) {
+            // No window manager to ask (a kiosk, a bare X session): nothing frames the window
+            // either, so it covers the screen by its own geometry.
+            coversScreen_ = true;
+            widget_->setGeometry(screen->geometry());
+            widget_->raise();
+        }
         if (widget_->isVisible()) widget_->activateWindow();
     } else {
-        widget_->setWindowState(widget_->windowState() & ~Qt::WindowFullScreen);
+        if (coversScreen_)
+            coversScreen_ = false;
+        else
+            widget_->setWindowState(widget_->windowState() & ~Qt::WindowFullScreen);
         applySize();
         if (framedGeometry_.isValid()) widget_->setGeometry(framedGeometry_);
     }
     layOut();
+    widget_->update();
 }
 
 void FormImpl::layOut() {
     int scale = framedScale_;
-    QRect area(0, 0, clientWidth * scale, clientHeight * scale);
+    int line = subtitleLineHeight(scale);
+    QRect area(0, line, clientWidth * scale, clientHeight * scale);
     if (fullScreen()) {
-        scale = LargestWholeScale(clientWidth, clientHeight, widget_->width(), widget_->height(), INT_MAX);
+        const int most = LargestWholeScale(clientWidth, clientHeight, widget_->width(), widget_->height(), INT_MAX);
+        scale = std::max(1, fits(widget_->width(), widget_->height(), most));
+        line = subtitleLineHeight(scale);
         area.setSize(QSize(clientWidth, clientHeight) * scale);
-        area.moveTopLeft(QPoint((widget_->width() - area.width()) / 2, (widget_->height() - area.height()) / 2));
+        // The caption's subtitle above the picture, the two centred together.
+        area.moveTopLeft(QPoint((widget_->width() - area.width()) / 2, (widget_->height() - area.height() - line) / 2 + line));
     }
+    subtitleLine_ = line > 0 ? QRect(area.left(), area.top() - line, area.width(), line) : QRect();
     if (client_->geometry() != area) client_->setGeometry(area);
     applyScale(scale);
+}
+
+QFont FormImpl::subtitleLineFont(int scale) const {
+    QFont font = font_;
+    if (font.pixelSize() > 0) font.setPixelSize(font.pixelSize() * scale);
+    return SubtitleFace(ScaledFont(font, 9, 10, 8, 0.0), captionSubtitle_);
+}
+
+int FormImpl::subtitleLineHeight(int scale) const {
+    if (captionSubtitle_.isEmpty() || clientWidth <= 0) return 0;
+    const int pad = 2 * scale;
+    const QFontMetrics metrics(subtitleLineFont(scale));
+    const QRect lines = metrics.boundingRect(QRect(0, 0, std::max(1, clientWidth * scale - 2 * pad), 1 << 20),
+                                             Qt::AlignHCenter | Qt::TextWordWrap, captionSubtitle_);
+    return lines.height() + 2 * pad;
+}
+
+void FormImpl::setCaption(const QString& caption, const QString& subtitle) {
+    widget_->setProperty("caption", caption);
+    widget_->setWindowTitle(caption);
+    // Plain text on a line of its own: a line end is a blank there.
+    QString line = subtitle;
+    line.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    widget_->setAccessibleDescription(line);
+    if (line == captionSubtitle_) return;
+    captionSubtitle_ = line;
+    applySize();
+    widget_->update();
 }
 
 void FormImpl::applyScale(int scale) {
@@ -319,11 +418,9 @@ void TForm::SetBorderIcons(TBorderIcons icons) {
     impl_->applyFrame();
 }
 
-// The title bar shows the caption and its subtitle; the caption itself is kept as given.
+// The title bar shows the caption whole; its subtitle has a line beneath the title bar.
 void TForm::SetCaption(const std::string& caption) {
-    QWidget* w = impl_->widget();
-    w->setProperty("caption", QString::fromStdString(caption));
-    w->setWindowTitle(SubtitledTitle(QString::fromStdString(caption), QString::fromStdString(Subtitles::Of(caption))));
+    impl_->setCaption(QString::fromStdString(caption), QString::fromStdString(Subtitles::Of(caption)));
 }
 
 std::string TForm::Caption() const { return impl_->widget()->property("caption").toString().toStdString(); }
@@ -338,6 +435,8 @@ void TForm::ApplyFont() {
     font.setStrikeOut(Font.Style & fsStrikeOut);
     QWidget* w = impl_->widget();
     impl_->setFont(font);
+    // The caption's subtitle is set in the form's font.
+    if (!impl_->captionSubtitle().isEmpty()) impl_->applySize();
     QPalette palette = w->palette();
     if (Font.Color != clWindowText) {
         const QColor color(GetRValue(Font.Color), GetGValue(Font.Color), GetBValue(Font.Color));

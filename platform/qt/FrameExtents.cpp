@@ -2,8 +2,10 @@
 
 #include <QGuiApplication>
 #include <QWidget>
+#include <QWindow>
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <thread>
@@ -47,7 +49,42 @@ std::optional<QMargins> extents(xcb_connection_t* c, xcb_window_t window, xcb_at
     return result;
 }
 
+xcb_window_t windowProperty(xcb_connection_t* c, xcb_window_t window, xcb_atom_t property) {
+    xcb_get_property_reply_t* reply =
+        xcb_get_property_reply(c, xcb_get_property(c, 0, window, property, XCB_ATOM_WINDOW, 0, 1), nullptr);
+    xcb_window_t found = XCB_WINDOW_NONE;
+    if (reply && reply->format == 32 && xcb_get_property_value_length(reply) == 4)
+        found = *static_cast<const xcb_window_t*>(xcb_get_property_value(reply));
+    free(reply);
+    return found;
+}
+
 }  // namespace
+
+bool FullScreenIsTaken() {
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    if (!x11 || !x11->connection()) return true;
+    xcb_connection_t* c = x11->connection();
+    xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(c));
+    if (!screens.rem) return false;
+    const xcb_window_t root = screens.data->root;
+    // A window manager that runs names its own check window, which names itself (a stale
+    // property of one that has ended names a window that is gone).
+    const xcb_atom_t check = atom(c, "_NET_SUPPORTING_WM_CHECK");
+    const xcb_window_t wm = windowProperty(c, root, check);
+    if (wm == XCB_WINDOW_NONE || windowProperty(c, wm, check) != wm) return false;
+    return supported(c, root, atom(c, "_NET_WM_STATE_FULLSCREEN"));
+}
+
+QMargins WindowFrame(QWidget* window, bool makeNative) {
+    if (!window) return QMargins();
+    if (std::optional<QMargins> m = FrameExtentsBeforeMapping(window, 500)) return *m;
+    // Elsewhere the platform knows: on Wayland Qt draws the title bar itself, and the native
+    // window knows its margins once made.
+    if (makeNative || QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) window->winId();
+    if (const QWindow* w = window->windowHandle()) return w->frameMargins();
+    return QMargins();
+}
 
 std::optional<QMargins> FrameExtentsBeforeMapping(QWidget* window, int waitMilliseconds) {
     auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
@@ -83,10 +120,11 @@ std::optional<QMargins> FrameExtentsBeforeMapping(QWidget* window, int waitMilli
 }
 
 QRect CentredClientArea(QWidget* window, const QRect& area) {
-    const QMargins frame = FrameExtentsBeforeMapping(window, 500).value_or(QMargins());
+    const QMargins frame = WindowFrame(window, false);
     const int width = window->width() + frame.left() + frame.right();
     const int height = window->height() + frame.top() + frame.bottom();
-    const QPoint corner(area.x() + (area.width() - width) / 2 + frame.left(),
-                        area.y() + (area.height() - height) / 2 + frame.top());
+    // A window larger than the area keeps its title bar on it.
+    const QPoint corner(area.x() + std::max(0, (area.width() - width) / 2) + frame.left(),
+                        area.y() + std::max(0, (area.height() - height) / 2) + frame.top());
     return QRect(corner, window->size());
 }

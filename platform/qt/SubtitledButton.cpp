@@ -1,5 +1,6 @@
 #include "platform/qt/SubtitledButton.h"
 
+#include <QFontInfo>
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -18,6 +19,36 @@ QFont ScaledFont(QFont font, int numerator, int denominator, int leastPixels, do
     return font;
 }
 
+QFont SubtitleFace(QFont font, const QString& text) {
+    // Kana, kanji and the full-width forms want the Japanese face; a text without them is set
+    // in the system's sans face, with the Japanese faces behind it for any other script.
+    bool japanese = false;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if ((u >= 0x3000 && u <= 0x9FFF) || (u >= 0xF900 && u <= 0xFAFF) || (u >= 0xFF00 && u <= 0xFFEF) || c.isSurrogate()) {
+            japanese = true;
+            break;
+        }
+    }
+    // The faces that suit the subtitles' language first.
+    QStringList families = subtitleFamilies(font.families().isEmpty() ? QStringList{font.family()} : font.families());
+    if (!japanese) {
+        // The face fontconfig gives for "sans-serif", by its own name: Qt passes over a
+        // family list's aliases and would take the Japanese face behind it.
+        static const QString sans = [] {
+            QFont probe(QStringLiteral("sans-serif"));
+            probe.setStyleHint(QFont::SansSerif);
+            return QFontInfo(probe).family();
+        }();
+        if (!sans.isEmpty()) {
+            families.removeAll(sans);
+            families.prepend(sans);
+        }
+    }
+    font.setFamilies(families);
+    return font;
+}
+
 QColor SubtitleColor(const QPalette& palette, QPalette::ColorRole text, QPalette::ColorRole background) {
     const QColor a = palette.color(text), b = palette.color(background);
     return QColor((a.red() * 3 + b.red() * 2) / 5, (a.green() * 3 + b.green() * 2) / 5, (a.blue() * 3 + b.blue() * 2) / 5);
@@ -32,24 +63,40 @@ QString SubtitledTitle(const QString& caption, const QString& subtitle) {
     return caption + QStringLiteral(" — ") + shown;
 }
 
+namespace {
+// Whether a text marks a key with "&" (a "&&" marks none).
+bool marksKey(const QString& text) { return !QKeySequence::mnemonic(text).isEmpty(); }
+
+// The subtitle as read out: without the marks of a key.
+QString withoutKey(const QString& text) {
+    QString out;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != QLatin1Char('&')) out += text[i];
+        else if (i + 1 < text.size() && text[i + 1] == QLatin1Char('&')) out += text[++i];
+    }
+    return out;
+}
+}  // namespace
+
 void SubtitledButton::setSubtitle(const QString& subtitle) {
     subtitle_ = subtitle;
-    setAccessibleDescription(subtitle);
+    setAccessibleDescription(withoutKey(subtitle));
     updateGeometry();
     update();
 }
 
-QFont SubtitledButton::subtitleFont() const {
-    QFont small = ScaledFont(font(), 3, 4, 8, 6.0);
-    small.setFamilies(subtitleFamilies(font().families()));
-    return small;
+QKeySequence SubtitledButton::subtitleKey() const {
+    if (!marksKey(text())) return QKeySequence();
+    return QKeySequence::mnemonic(subtitle_);
 }
+
+QFont SubtitledButton::subtitleFont() const { return SubtitleFace(ScaledFont(font(), 3, 4, 8, 6.0), subtitle_); }
 
 QSize SubtitledButton::sizeHint() const {
     QSize size = QPushButton::sizeHint();
     if (subtitle_.isEmpty()) return size;
     const QFontMetrics small(subtitleFont());
-    const QRect lines = small.boundingRect(QRect(0, 0, 4096, 4096), Qt::AlignCenter, subtitle_);
+    const QRect lines = small.boundingRect(QRect(0, 0, 4096, 4096), Qt::AlignCenter | Qt::TextShowMnemonic, subtitle_);
     size.rheight() += lines.height() + Gap;
     size.rwidth() = std::max(size.width(), lines.width() + 16);
     return size;
@@ -70,19 +117,21 @@ void SubtitledButton::paintEvent(QPaintEvent* event) {
     // The caption and the subtitle, centred together in the button's contents.
     const QRect contents = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
     const QFontMetrics big(font()), small(subtitleFont());
-    const QRect subtitleLines = small.boundingRect(contents, Qt::AlignHCenter | Qt::TextWordWrap, subtitle_);
+    int mnemonic = Qt::TextShowMnemonic;
+    if (!style()->styleHint(QStyle::SH_UnderlineShortcut, &option, this)) mnemonic = Qt::TextHideMnemonic;
+    // A subtitle's "&" is a key only where the caption has one.
+    const int subtitleMnemonic = marksKey(caption) ? mnemonic : int(Qt::TextHideMnemonic);
+    const QRect subtitleLines = small.boundingRect(contents, Qt::AlignHCenter | Qt::TextWordWrap | subtitleMnemonic, subtitle_);
     const int total = big.height() + Gap + subtitleLines.height();
     const int top = contents.top() + std::max(0, (contents.height() - total) / 2);
     const QRect captionArea(contents.left(), top, contents.width(), big.height());
     const QRect subtitleArea(contents.left(), top + big.height() + Gap, contents.width(),
                              std::max(small.height(), contents.bottom() + 1 - (top + big.height() + Gap)));
 
-    int mnemonic = Qt::TextShowMnemonic;
-    if (!style()->styleHint(QStyle::SH_UnderlineShortcut, &option, this)) mnemonic = Qt::TextHideMnemonic;
     style()->drawItemText(&painter, captionArea, Qt::AlignCenter | mnemonic, option.palette, isEnabled(), caption,
                           QPalette::ButtonText);
-    // Plain text: no mnemonic, no markup.
+    // Plain text: no markup; its "&" marks a key, never shown itself.
     painter.setFont(subtitleFont());
     painter.setPen(SubtitleColor(option.palette, QPalette::ButtonText, QPalette::Button));
-    painter.drawText(subtitleArea, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, subtitle_);
+    painter.drawText(subtitleArea, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap | subtitleMnemonic, subtitle_);
 }

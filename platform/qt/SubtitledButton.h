@@ -2,6 +2,9 @@
 // A push button that can show a subtitle beneath its caption, in smaller type, at the size and
 // place the layout gives it. Its accessible name stays the caption; the subtitle is its
 // accessible description. Without a subtitle it is a plain QPushButton.
+// An "&" in the subtitle marks its key as the caption's "&" does: in a box's buttons, whose
+// captions have keys, it is underlined and presses the button (the caption's key winning
+// where both name one); on a button whose caption has no key it is left out. "&&" is "&".
 #include <QPushButton>
 #include <QString>
 
@@ -10,6 +13,8 @@ public:
     using QPushButton::QPushButton;
     void setSubtitle(const QString& subtitle);
     QString subtitle() const { return subtitle_; }
+    // The key the subtitle's "&" marks, where the caption has a key too; none otherwise.
+    QKeySequence subtitleKey() const;
     // The subtitle's font: the button's own, smaller.
     QFont subtitleFont() const;
     QSize sizeHint() const override;
@@ -24,6 +29,10 @@ private:
 // The font `numerator / denominator` times as large, in pixels or points as it is given, and
 // never smaller than `leastPixels` (`leastPoints`).
 QFont ScaledFont(QFont font, int numerator, int denominator, int leastPixels = 1, double leastPoints = 1);
+// The font for a text in the player's language: the system's sans face for Latin, Cyrillic and
+// Greek (so their quotes and apostrophes are proportional), the Japanese faces for the rest
+// and as the fallback; size and style as `font`.
+QFont SubtitleFace(QFont font, const QString& text);
 // The colour of a second line: the text's, half way to the background.
 QColor SubtitleColor(const QPalette& palette, QPalette::ColorRole text, QPalette::ColorRole background);
 // What a window title shows for a caption and its subtitle ("" for none), taken as plain text.

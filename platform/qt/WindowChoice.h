@@ -6,6 +6,7 @@ constexpr int MaxWindowScale = 8;
 struct WindowChoice {
     int scale = 1;  // 1 to MaxWindowScale: every pixel of the window an N × N block
     bool fullScreen = false;
+    bool gentle = false;  // gentle play: what the picture's name says of it
 };
 
 // Taken by every form made after it; until then, the framed window at its own size.

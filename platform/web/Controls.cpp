@@ -5,6 +5,7 @@
 
 #include "platform/Backend.h"
 #include "platform/BitmapData.h"
+#include "platform/Descriptions.h"
 #include "platform/Controls.h"
 #include "platform/Forms.h"
 #include "platform/Subtitles.h"
@@ -120,6 +121,7 @@ TBitBtn::~TBitBtn() {
 void TBitBtn::SetCaption(const std::string& caption) {
     impl_->caption = caption;
     pn_button_caption(impl_->handle, caption.c_str(), Subtitles::Of(caption).c_str());
+    pn_button_description(impl_->handle, ButtonDescription(*this).c_str());
 }
 
 std::string TBitBtn::Caption() const { return impl_->caption; }

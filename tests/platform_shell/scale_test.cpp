@@ -266,4 +266,73 @@ TEST_F(Scaled, BoxesOpenAtTheWindowsScale) {
     EXPECT_GT(full.box.height(), three.box.height());
 }
 
+// Whatever the scale and the text, a box fits the screen's available area: a long text wraps,
+// past the screen's height it scrolls inside the box, and the buttons stay in view.
+TEST_F(Scaled, ABoxNeverOutgrowsTheScreenAndItsButtonsStayInView) {
+    struct Seen {
+        QRect box, area, ok;
+        bool scrolls = false;
+        double fontSize = 0;
+    };
+    auto look = [](const std::string& text) {
+        Seen seen;
+        whenBoxOpens([&seen](QDialog* box) {
+            seen.box = box->frameGeometry();
+            seen.area = box->screen()->availableGeometry();
+            QPushButton* ok = box->findChild<QPushButton*>("OK");
+            seen.ok = QRect(ok->mapTo(box, QPoint(0, 0)), ok->size());
+            seen.scrolls = box->findChild<QWidget*>("scroll") != nullptr;
+            const QFont font = box->findChild<QLabel*>("text")->font();
+            seen.fontSize = font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF();
+            box->done(mrOk);
+        });
+        ShowMessage(text);
+        return seen;
+    };
+    std::string longText;
+    for (int i = 0; i < 400; ++i) longText += "大空「どうしてみんな嫌な人ばっかりなんだ、どこかに帰りたい」 ";
+    const Seen small = look("大空「寂しい」");
+
+    // Before any window, at the chosen scale 8: the box takes the largest scale that fits.
+    SetWindowChoice({8, false});
+    const Seen early = look("大空「どうしてみんな嫌な人ばっかりなんだ、どこかに帰りたい」");
+    EXPECT_TRUE(early.area.contains(early.box)) << "box " << early.box.width() << "x" << early.box.height();
+    EXPECT_LT(early.fontSize, 8 * small.fontSize);
+    EXPECT_GE(early.fontSize, 2 * small.fontSize);
+
+    // A framed window at scale 5 and one in full screen at scale 8, and a text far taller than
+    // the screen: the box at the window's scale, within the screen.
+    for (const WindowChoice choice : {WindowChoice{5, false}, WindowChoice{8, true}}) {
+        SCOPED_TRACE(choice.scale);
+        StartTestApplication();
+        SmallForm* form = makeForm(choice);
+        show(form);
+        if (choice.fullScreen)
+            ASSERT_TRUE(waitForSize(form->Impl()->widget(), form->Impl()->widget()->screen()->geometry().size()));
+        ASSERT_EQ(form->Impl()->scale(), choice.scale);
+        for (const std::string& text : {std::string("大空「寂しい」"), longText}) {
+            SCOPED_TRACE(text.size());
+            const Seen seen = look(text);
+            EXPECT_TRUE(seen.area.contains(seen.box)) << "box " << seen.box.width() << "x" << seen.box.height();
+            EXPECT_DOUBLE_EQ(seen.fontSize, choice.scale * small.fontSize);
+            EXPECT_TRUE(QRect(QPoint(0, 0), seen.box.size()).contains(seen.ok)) << "OK out of view";
+            EXPECT_EQ(seen.scrolls, text == longText);
+        }
+    }
+}
+
+// A window that does not fit even at scale 1 says so, once.
+TEST_F(Scaled, AWindowLargerThanTheScreenAtScaleOneSaysSoOnce) {
+    testing::internal::CaptureStderr();
+    SmallForm* form = makeForm({1, false});
+    form->SetClientSize(1000, 100);
+    show(form);
+    form->Impl()->widget()->hide();
+    show(form);
+    const std::string said = testing::internal::GetCapturedStderr();
+    const std::string line = "does not fit on the screen (800 × 800), even at scale 1";
+    ASSERT_NE(said.find(line), std::string::npos) << said;
+    EXPECT_EQ(said.find(line, said.find(line) + 1), std::string::npos) << said;
+}
+
 }  // namespace

@@ -3,11 +3,14 @@
 // changes.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDialog>
+#include <QFontInfo>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include <string>
@@ -17,6 +20,7 @@
 #include "platform/PoReader.h"
 #include "platform/Subtitles.h"
 #include "platform/qt/SubtitledButton.h"
+#include "platform/qt/WindowChoice.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -72,7 +76,7 @@ TEST_F(SecondLines, ButtonsShowTheirCaptionAndBeneathItTheEnglishAtTheSameSizeAn
     EXPECT_EQ(seek->text(), QStringLiteral("求める"));
     EXPECT_EQ(Form1->BitBtn1->Caption(), "求める");
     EXPECT_EQ(seek->subtitle(), QStringLiteral("Seek"));
-    EXPECT_EQ(seek->accessibleDescription(), QStringLiteral("Seek"));
+    EXPECT_TRUE(seek->accessibleDescription().startsWith(QStringLiteral("Seek. "))) << seek->accessibleDescription().toStdString();
     EXPECT_EQ(button("BitBtn4")->subtitle(), QStringLiteral("Give"));
     EXPECT_EQ(seek->geometry(), QRect(Form1->BitBtn1->Left(), Form1->BitBtn1->Top(), Form1->BitBtn1->Width(),
                                       Form1->BitBtn1->Height()));
@@ -88,11 +92,34 @@ TEST_F(SecondLines, ButtonsShowTheirCaptionAndBeneathItTheEnglishAtTheSameSizeAn
     EXPECT_LT(bottom, seek->height() - 2);
 }
 
-TEST_F(SecondLines, TheWindowTitleShowsTheCaptionThenItsEnglish) {
+// The title bar holds the caption alone, so a window manager never cuts the credit away; the
+// English stands whole on a line beneath it, above the picture, and is the window's description.
+TEST_F(SecondLines, TheTitleBarShowsTheCaptionWholeAndItsEnglishStandsBeneathIt) {
     build(true);
     const std::string caption = "ＶＥＬＭ３　by 夕凪堂 / 作 みなせ かい";
+    const QString english = QStringLiteral("VELM3 by Yuunagi-dou / written by Kai Minase");
     EXPECT_EQ(Form1->Caption(), caption);
-    EXPECT_EQ(window()->windowTitle().toStdString(), caption + " — VELM3 by Yuunagi-dou / written by Kai Minase");
+    EXPECT_EQ(window()->windowTitle().toStdString(), caption);
+    EXPECT_EQ(window()->accessibleDescription(), english);
+    QWidget* client = window()->findChild<QWidget*>(QStringLiteral("client"));
+    ASSERT_NE(client, nullptr);
+    const int line = client->y();
+    EXPECT_GT(line, 8) << "no line for the caption's English";
+    EXPECT_EQ(client->size(), QSize(300, 270)) << "the picture and buttons keep their size";
+    EXPECT_EQ(window()->size(), QSize(300, 270 + line));
+    // The line holds the English in ink, within the window's width.
+    window()->show();
+    const QImage shot = window()->grab(QRect(0, 0, 300, line)).toImage().convertToFormat(QImage::Format_RGB32);
+    int inkLeft = shot.width(), inkRight = -1;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            if (qGray(shot.pixel(x, y)) < qGray(window()->palette().color(QPalette::Window).rgb()) - 40) {
+                inkLeft = std::min(inkLeft, x);
+                inkRight = std::max(inkRight, x);
+            }
+    EXPECT_GT(inkRight - inkLeft, 100) << "the English is not drawn on its line";
+    EXPECT_GT(inkLeft, 0);
+    EXPECT_LT(inkRight, 299);
 }
 
 TEST_F(SecondLines, WithoutSubtitlesEveryButtonAndTheTitleAreAsEver) {
@@ -100,9 +127,102 @@ TEST_F(SecondLines, WithoutSubtitlesEveryButtonAndTheTitleAreAsEver) {
     for (const char* name : {"BitBtn1", "BitBtn2", "BitBtn3", "BitBtn4", "BitBtn5"}) {
         ASSERT_NE(button(name), nullptr) << name;
         EXPECT_EQ(button(name)->subtitle(), QString()) << name;
-        EXPECT_EQ(button(name)->accessibleDescription(), QString()) << name;
     }
     EXPECT_EQ(window()->windowTitle().toStdString(), Form1->Caption());
+    EXPECT_EQ(window()->accessibleDescription(), QString());
+    EXPECT_EQ(window()->findChild<QWidget*>(QStringLiteral("client"))->pos(), QPoint(0, 0));
+    EXPECT_EQ(window()->size(), QSize(300, 270));
+}
+
+// The pairs of equal captions are told apart by whose picture each button stands under, in
+// the description, after the subtitle; the name stays the caption.
+TEST_F(SecondLines, EachButtonSaysWhosePictureItStandsUnder) {
+    for (bool english : {false, true}) {
+        SCOPED_TRACE(english ? "with English subtitles" : "without subtitles");
+        build(english);
+        const QString left = QStringLiteral("Under Ōzora's picture, on the left");
+        const QString right = QStringLiteral("Under Ageha's picture, on the right");
+        const std::pair<const char*, QString> cases[] = {
+            {"BitBtn1", english ? "Seek. " + left : left},
+            {"BitBtn2", english ? "Seek. " + right : right},
+            {"BitBtn3", english ? "Give. " + right : right},
+            {"BitBtn4", english ? "Give. " + left : left},
+            {"BitBtn5", QString()},  // beyond the window's edge, under no picture
+        };
+        for (const auto& [name, description] : cases) {
+            SubtitledButton* b = button(name);
+            ASSERT_NE(b, nullptr) << name;
+            QAccessibleInterface* read = QAccessible::queryAccessibleInterface(b);
+            ASSERT_NE(read, nullptr);
+            EXPECT_EQ(read->text(QAccessible::Description), description) << name;
+            EXPECT_EQ(read->text(QAccessible::Name), b->text()) << name;
+        }
+        delete Form1;
+        Form1 = nullptr;
+        Subtitles::Off();
+    }
+}
+
+// What a screen reader finds: a frame named by the caption, a picture with a name that is
+// true of the play (no flicker in gentle play).
+TEST_F(SecondLines, TheWindowIsAFrameAndThePictureHasATrueName) {
+    for (bool gentle : {false, true}) {
+        SCOPED_TRACE(gentle ? "gentle" : "flashing");
+        SetWindowChoice({1, false, gentle});
+        build(false);
+        QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(window());
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(frame->role(), QAccessible::Window);
+        EXPECT_EQ(frame->text(QAccessible::Name).toStdString(), Form1->Caption());
+        QWidget* picture = window()->findChild<QWidget*>(QStringLiteral("cg"));
+        ASSERT_NE(picture, nullptr);
+        QAccessibleInterface* read = QAccessible::queryAccessibleInterface(picture);
+        EXPECT_EQ(read->role(), QAccessible::Graphic);
+        const QString name = read->text(QAccessible::Name);
+        EXPECT_TRUE(name.contains(QStringLiteral("Ōzora on the left and Ageha on the right"))) << name.toStdString();
+        EXPECT_EQ(name.contains(QStringLiteral("flicker")), !gentle) << name.toStdString();
+        for (const char* hidden : {"bak1", "bak2"})
+            EXPECT_EQ(QAccessible::queryAccessibleInterface(window()->findChild<QWidget*>(QString::fromLatin1(hidden)))
+                          ->text(QAccessible::Name),
+                      QString())
+                << hidden;
+        delete Form1;
+        Form1 = nullptr;
+        SetWindowChoice({});
+    }
+}
+
+// An "&" in a subtitle is never drawn: on the window's buttons, whose captions have no key, it
+// is left out (the button looks as without it); the description reads without it.
+TEST_F(SecondLines, AnAmpersandInAButtonsSubtitleIsNotDrawn) {
+    build(false);
+    SubtitledButton* seek = button("BitBtn1");
+    seek->setSubtitle(QStringLiteral("Seek"));
+    const QImage plain = drawn(seek);
+    seek->setSubtitle(QStringLiteral("&Seek"));
+    EXPECT_EQ(drawn(seek), plain);
+    EXPECT_EQ(seek->accessibleDescription(), QStringLiteral("Seek"));
+    EXPECT_TRUE(seek->subtitleKey().isEmpty()) << "a key where the caption has none";
+    seek->setSubtitle(QStringLiteral("Rock && roll"));
+    EXPECT_EQ(seek->accessibleDescription(), QStringLiteral("Rock & roll"));
+}
+
+// Latin subtitles in the system's sans face, where quotes and apostrophes are proportional;
+// Japanese in the Japanese face.
+TEST(SubtitleFace, LatinTextTakesTheSansFaceAndJapaneseItsOwn) {
+    QFont base;
+    base.setFamilies({QStringLiteral("IPAPGothic")});
+    base.setPixelSize(24);
+    const QFont latin = SubtitleFace(base, QStringLiteral("Ōzora: “I don’t know.”"));
+    const QFont japanese = SubtitleFace(base, QStringLiteral("大空「わからない」"));
+    EXPECT_EQ(japanese.families().value(0), QStringLiteral("IPAPGothic"));
+    EXPECT_NE(latin.families().value(0), QStringLiteral("IPAPGothic"));
+    EXPECT_TRUE(latin.families().contains(QStringLiteral("IPAPGothic"))) << "the Japanese face stays behind it";
+    // The face the text is really set in: a Latin one, which has the quotes and apostrophe.
+    const QString used = QFontInfo(latin).family();
+    EXPECT_NE(used, QFontInfo(japanese).family());
+    EXPECT_FALSE(used.startsWith(QStringLiteral("IPA"))) << used.toStdString();
+    EXPECT_TRUE(QFontMetrics(latin).inFont(QChar(0x2019)));
 }
 
 TEST(SubtitledTitle, ATitlesSubtitleIsPlainText) {
@@ -118,7 +238,8 @@ class RealBox : public SecondLines {
 protected:
     struct Seen {
         QString title, text, subtitle, textAccessible;
-        int textBottom = 0, subtitleTop = 0, textFont = 0, subtitleFont = 0;
+        int textBottom = 0, subtitleTop = 0;
+        double textFont = 0, subtitleFont = 0;
         QStringList buttons, buttonSubtitles;
         bool plainText = true;
     };
@@ -134,12 +255,12 @@ protected:
                 seen.text = t->text();
                 seen.textAccessible = t->accessibleName();
                 seen.textBottom = t->geometry().bottom();
-                seen.textFont = QFontMetrics(t->font()).height();
+                seen.textFont = QFontInfo(t->font()).pointSizeF();
             }
             if (auto* s = dialog->findChild<QLabel*>(QStringLiteral("subtitle"))) {
                 seen.subtitle = s->text();
                 seen.subtitleTop = s->geometry().top();
-                seen.subtitleFont = QFontMetrics(s->font()).height();
+                seen.subtitleFont = QFontInfo(s->font()).pointSizeF();
                 seen.plainText = s->textFormat() == Qt::PlainText;
             }
             for (auto* b : dialog->findChildren<SubtitledButton*>()) {
@@ -169,6 +290,60 @@ TEST_F(RealBox, TheSubtitleStandsBeneathTheTextSmallerAndAsPlainText) {
     EXPECT_LT(seen.subtitleFont, seen.textFont);
     EXPECT_EQ(seen.buttons, (QStringList{QStringLiteral("はい(&Y)"), QStringLiteral("いいえ(&N)")}));
     EXPECT_EQ(seen.buttonSubtitles, (QStringList{QStringLiteral("Yes"), QStringLiteral("No")}));
+}
+
+// The box's text reads once: its label holds the original and the translation, and the
+// subtitle's own label is hidden from assistive tools.
+TEST_F(RealBox, AScreenReaderHearsTheTextAndItsSubtitleOnce) {
+    BoxRequest box{BoxKind::Message, "ぽろねか", "大空「わからない」", {"OK"}};
+    box.TextSubtitle = "Ōzora: “I don’t know.”";
+    QString textName, subtitleName;
+    bool subtitleHidden = false, textHidden = true;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible()) return;
+        QAccessibleInterface* text = QAccessible::queryAccessibleInterface(dialog->findChild<QLabel*>("text"));
+        QAccessibleInterface* subtitle = QAccessible::queryAccessibleInterface(dialog->findChild<QLabel*>("subtitle"));
+        textName = text->text(QAccessible::Name);
+        textHidden = text->state().invisible;
+        subtitleName = subtitle->text(QAccessible::Name);
+        subtitleHidden = subtitle->state().invisible;
+        dialog->done(mrOk);
+    });
+    poll.start();
+    RunBox(box, RealDialogPresenter());
+    EXPECT_EQ(textName, QString::fromStdString(box.Text + "\n" + box.TextSubtitle));
+    EXPECT_FALSE(textHidden);
+    EXPECT_TRUE(subtitleHidden || subtitleName.isEmpty()) << subtitleName.toStdString();
+    EXPECT_TRUE(subtitleHidden);
+}
+
+// In a box, a subtitle's "&" marks its key as the caption's does: "&Ja" under はい(&Y) is
+// pressed by J as はい is by Y, and reads "Ja".
+TEST_F(RealBox, ASubtitlesAccessKeyPressesItsButton) {
+    const std::pair<Qt::Key, TModalResult> cases[] = {
+        {Qt::Key_J, mrYes}, {Qt::Key_Y, mrYes}, {Qt::Key_N, mrNo}, {Qt::Key_E, mrNo},
+    };
+    for (const auto& [key, result] : cases) {
+        SCOPED_TRACE(QKeySequence(key).toString().toStdString());
+        BoxRequest box{BoxKind::Confirmation, "確認", "アゲハ「どうしてそうなるの？」", {"はい(&Y)", "いいえ(&N)"}};
+        box.ButtonSubtitles = {"&Ja", "N&ein"};
+        QStringList descriptions;
+        QTimer poll;
+        poll.setInterval(5);
+        QObject::connect(&poll, &QTimer::timeout, [&, key = key] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible()) return;
+            poll.stop();
+            for (auto* b : dialog->findChildren<SubtitledButton*>()) descriptions << b->accessibleDescription();
+            QTest::keyClick(dialog, key);
+        });
+        poll.start();
+        EXPECT_EQ(RunBox(box, RealDialogPresenter()), result);
+        EXPECT_EQ(descriptions, (QStringList{QStringLiteral("Ja"), QStringLiteral("Nein")}));
+    }
 }
 
 TEST_F(RealBox, WithoutASubtitleTheBoxHasNoSecondLine) {

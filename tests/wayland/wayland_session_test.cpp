@@ -52,7 +52,8 @@ protected:
         weston.setProcessChannelMode(QProcess::MergedChannels);
         weston.setStandardOutputFile(QString::fromStdString((folder / "weston.log").string()));
         weston.start("weston", {"--backend=headless-backend.so", "--socket=compositor", "--no-config",
-                                "--width=1280", "--height=1024", "--idle-time=0"});
+                                QString("--width=%1").arg(outputWidth), QString("--height=%1").arg(outputHeight),
+                                "--idle-time=0"});
         ASSERT_TRUE(weston.waitForStarted(10000)) << "weston (Debian package weston) cannot be started";
         const auto deadline = Clock::now() + std::chrono::seconds(15);
         while (!fs::exists(runtime / "compositor") && Clock::now() < deadline && weston.state() == QProcess::Running)
@@ -91,7 +92,12 @@ protected:
         // The piece draws in shared memory. Where the machine has libwayland-egl1, Qt also
         // loads its EGL buffer integration and unloads it again, and LeakSanitizer cannot
         // name what that leaves behind: leave it out of this sanitized run.
-        env.insert("QT_WAYLAND_CLIENT_BUFFER_INTEGRATION", "none");
+        if (shmOnly) {
+            env.insert("QT_WAYLAND_CLIENT_BUFFER_INTEGRATION", "none");
+        } else {
+            // Qt draws its title bar only with its EGL buffer integration loaded.
+            env.insert("ASAN_OPTIONS", "detect_leaks=0");
+        }
         env.remove("DISPLAY");
         env.remove("QT_SCALE_FACTOR");
         program.setProcessEnvironment(env);
@@ -162,6 +168,8 @@ protected:
         return s;
     }
 
+    int outputWidth = 1280, outputHeight = 1024;
+    bool shmOnly = true;
     fs::path folder, runtime, prefix;
     QProcess weston, program;
     std::unique_ptr<WaylandProxy> proxy;
@@ -284,6 +292,31 @@ TEST_F(WaylandSession, FullScreenIsAskedOfTheCompositorAndTheBoxOpensAboveAtItsS
     while (running() && Clock::now() < until) pump(100);
     EXPECT_FALSE(running()) << "the program did not end after its box";
     EXPECT_EQ(program.exitCode(), 0);
+}
+
+// The window's fit leaves room for the title bar Qt draws on Wayland: on an output 820 pixels
+// high, three times 270 fits the client area alone but not with its title bar, so the window
+// takes scale 2, and says so.
+class ShortOutput : public WaylandSession {
+protected:
+    ShortOutput() {
+        outputHeight = 820;
+        shmOnly = false;
+    }
+};
+
+TEST_F(ShortOutput, TheFitLeavesRoomForTheTitleBar) {
+    start({"--scale=3"});
+    const auto [main, configured] = configuredWindow();
+    ASSERT_GE(configured, 0) << "the window was never configured:\n" << lastLines();
+    // Qt knows its title bar once the window shows: the size may be set again then.
+    EXPECT_GE(waitFor("-> xdg_toplevel@" + main + "\\.set_max_size\\(600, 540\\)", 0, 10000), 0) << lastLines();
+    pump(500);
+    const auto [min, max] = sizeLimits(main, log.size());
+    EXPECT_EQ(min, "600, 540");
+    EXPECT_EQ(max, "600, 540");
+    EXPECT_GE(waitFor("poroneka: the window at scale 3 does not fit on the screen \\(1280 × 820\\); it is shown at scale 2", 0, 1000), 0)
+        << lastLines();
 }
 
 }  // namespace

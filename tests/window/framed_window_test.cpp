@@ -170,7 +170,8 @@ struct Seen {
 
 class FramedWindow : public ::testing::Test {
 protected:
-    explicit FramedWindow(int width = 1280, int height = 800) : ScreenWidth(width), ScreenHeight(height) {}
+    explicit FramedWindow(int width = 1280, int height = 800, bool withManager = true)
+        : ScreenWidth(width), ScreenHeight(height), WithManager(withManager) {}
     void SetUp() override {
         std::string tmpl = (fs::temp_directory_path() / "poroneka-framed-XXXXXX").string();
         ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
@@ -196,10 +197,10 @@ protected:
         env.remove("XAUTHORITY");
         manager.setProcessEnvironment(env);
         manager.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        manager.start("openbox", {"--sm-disable"});
-        ASSERT_TRUE(manager.waitForStarted(10000)) << "openbox did not start";
+        if (WithManager) manager.start("openbox", {"--sm-disable"});
+        ASSERT_TRUE(!WithManager || manager.waitForStarted(10000)) << "openbox did not start";
         const Atom check = XInternAtom(x, "_NET_SUPPORTING_WM_CHECK", False);
-        bool ready = false;
+        bool ready = !WithManager;
         while (!ready && Clock::now() < deadline) {
             Atom type = None;
             int format = 0;
@@ -250,6 +251,7 @@ protected:
     }
 
     const int ScreenWidth, ScreenHeight;
+    bool WithManager;
     fs::path folder;
     std::string display;
     Display* x = nullptr;
@@ -460,6 +462,39 @@ TEST_F(LargerScreen, F11TogglesFullScreenAndBackToTheFramedWindowInItsPlace) {
     EXPECT_EQ(describe(back), describe(moved)) << "not back at its size and in its place";
     EXPECT_EQ(clientSize(x, back->client), QSize(600, 540));
     closeThroughTheBox(back->client);
+}
+
+// No window manager at all (a kiosk, a bare X session): nothing takes the request for full
+// screen, so the window covers the screen itself, and F11 leaves and enters it the same way.
+class BareScreen : public LargerScreen {
+protected:
+    BareScreen() { WithManager = false; }
+};
+
+TEST_F(BareScreen, FullScreenCoversTheScreenWithoutAWindowManagerAndF11LeavesIt) {
+    writePictures();
+    start({"--fullscreen"});
+    const std::optional<Frame> full = frameWhen(
+        x, WindowCaption, [&](const Frame& f) { return f.width == ScreenWidth && f.height == ScreenHeight; }, 30000);
+    ASSERT_TRUE(full) << "the window never covered the screen: " << describe(framedWindow(x, WindowCaption));
+    EXPECT_EQ(full->x, 0);
+    EXPECT_EQ(full->y, 0);
+    const int n = 3;
+    expectTitleAt(full->client, QPoint((ScreenWidth - 900) / 2, (ScreenHeight - 810) / 2), n);
+
+    PressKeyIn(x, full->client, XK_F11);
+    const std::optional<Frame> framed =
+        frameWhen(x, WindowCaption, [&](const Frame& f) { return f.width < ScreenWidth; }, 20000);
+    ASSERT_TRUE(framed) << "F11 did not end full screen";
+    EXPECT_EQ(clientSize(x, framed->client), QSize(300, 270));
+    expectCentred(*framed);
+
+    PressKeyIn(x, framed->client, XK_F11);
+    const std::optional<Frame> again = frameWhen(
+        x, WindowCaption, [&](const Frame& f) { return f.width == ScreenWidth && f.height == ScreenHeight; }, 20000);
+    ASSERT_TRUE(again) << "F11 did not make the window full screen again";
+    EXPECT_EQ(again->x, 0);
+    EXPECT_EQ(again->y, 0);
 }
 
 }  // namespace

@@ -1,0 +1,21 @@
+#pragma once
+// What assistive tools tell of the window's controls, for both backends. The four buttons'
+// captions come in pairs (求める, 与える under each half-picture), so each button's description
+// says whose picture it stands under, after its subtitle where there is one; its name stays
+// its caption. The screen picture's name says what it shows, and how.
+#include <string>
+
+class TBitBtn;
+class TForm;
+
+// "Seek. Under Ōzora's picture, on the left" (in the player's language): the subtitle, then
+// the half-picture the button lies under (大空's on the left half of the window, アゲハ's on
+// the right). Only the subtitle for a button outside the window's client area; "" for none.
+std::string ButtonDescription(const TBitBtn& button);
+
+// The screen picture's name, in the player's language: its two halves, and whether it
+// flickers or, in gentle play, changes a few lines at a time.
+std::string PictureName(bool gentle);
+// Whether a control at these bounds lies within its form's client area (the picture and the
+// four buttons; the hidden controls lie beyond it).
+bool WithinClientArea(const TForm& form, int left, int top, int width, int height);
