@@ -623,5 +623,32 @@
         <source>the window at scale %1 does not fit on the screen (%2 × %3); it is shown at scale %4</source>
         <translation>das Fenster in Vergrößerung %1 passt nicht auf den Bildschirm (%2 × %3); es wird in Vergrößerung %4 gezeigt</translation>
     </message>
+    <message>
+        <source>the window does not fit on the screen (%1 × %2), even at scale 1</source>
+        <translation>das Fenster passt selbst in Vergrößerung 1 nicht auf den Bildschirm (%1 × %2)</translation>
+    </message>
+</context>
+<context>
+    <name>Descriptions</name>
+    <message>
+        <source>Under Ōzora&apos;s picture, on the left</source>
+        <translation>Unter Ōzoras Bild, links</translation>
+    </message>
+    <message>
+        <source>Under Ageha&apos;s picture, on the right</source>
+        <translation>Unter Agehas Bild, rechts</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>The picture: two halves, Ōzora on the left and Ageha on the right, changing a few lines at a time</source>
+        <translation>Das Bild: zwei Hälften, links Ōzora und rechts Ageha, die sich jeweils um wenige Zeilen verändern</translation>
+    </message>
+    <message>
+        <source>The picture: two halves, Ōzora on the left and Ageha on the right, flickering</source>
+        <translation>Das Bild: zwei Hälften, links Ōzora und rechts Ageha, flackernd</translation>
+    </message>
 </context>
 </TS>

@@ -623,5 +623,32 @@
         <source>the window at scale %1 does not fit on the screen (%2 × %3); it is shown at scale %4</source>
         <translation>la ventana a escala %1 no cabe en la pantalla (%2 × %3); se muestra a escala %4</translation>
     </message>
+    <message>
+        <source>the window does not fit on the screen (%1 × %2), even at scale 1</source>
+        <translation>la ventana no cabe en la pantalla (%1 × %2) ni siquiera a escala 1</translation>
+    </message>
+</context>
+<context>
+    <name>Descriptions</name>
+    <message>
+        <source>Under Ōzora&apos;s picture, on the left</source>
+        <translation>Bajo la imagen de Ōzora, a la izquierda</translation>
+    </message>
+    <message>
+        <source>Under Ageha&apos;s picture, on the right</source>
+        <translation>Bajo la imagen de Ageha, a la derecha</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>The picture: two halves, Ōzora on the left and Ageha on the right, changing a few lines at a time</source>
+        <translation>La imagen: dos mitades, Ōzora a la izquierda y Ageha a la derecha, que cambian unas pocas líneas cada vez</translation>
+    </message>
+    <message>
+        <source>The picture: two halves, Ōzora on the left and Ageha on the right, flickering</source>
+        <translation>La imagen: dos mitades, Ōzora a la izquierda y Ageha a la derecha, parpadeando</translation>
+    </message>
 </context>
 </TS>

@@ -623,5 +623,32 @@
         <source>the window at scale %1 does not fit on the screen (%2 × %3); it is shown at scale %4</source>
         <translation>la fenêtre à l’échelle %1 ne tient pas à l’écran (%2 × %3) ; elle est affichée à l’échelle %4</translation>
     </message>
+    <message>
+        <source>the window does not fit on the screen (%1 × %2), even at scale 1</source>
+        <translation>la fenêtre ne tient pas à l’écran (%1 × %2), même à l’échelle 1</translation>
+    </message>
+</context>
+<context>
+    <name>Descriptions</name>
+    <message>
+        <source>Under Ōzora&apos;s picture, on the left</source>
+        <translation>Sous l’image d’Ōzora, à gauche</translation>
+    </message>
+    <message>
+        <source>Under Ageha&apos;s picture, on the right</source>
+        <translation>Sous l’image d’Ageha, à droite</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>The picture: two halves, Ōzora on the left and Ageha on the right, changing a few lines at a time</source>
+        <translation>L’image : deux moitiés, Ōzora à gauche et Ageha à droite, qui changent quelques lignes à la fois</translation>
+    </message>
+    <message>
+        <source>The picture: two halves, Ōzora on the left and Ageha on the right, flickering</source>
+        <translation>L’image : deux moitiés, Ōzora à gauche et Ageha à droite, qui clignotent</translation>
+    </message>
 </context>
 </TS>

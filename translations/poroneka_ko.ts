@@ -623,5 +623,32 @@
         <source>the window at scale %1 does not fit on the screen (%2 × %3); it is shown at scale %4</source>
         <translation>배율 %1의 창이 화면(%2 × %3)에 맞지 않아 배율 %4로 표시합니다</translation>
     </message>
+    <message>
+        <source>the window does not fit on the screen (%1 × %2), even at scale 1</source>
+        <translation>창이 배율 1에서도 화면(%1 × %2)에 맞지 않습니다</translation>
+    </message>
+</context>
+<context>
+    <name>Descriptions</name>
+    <message>
+        <source>Under Ōzora&apos;s picture, on the left</source>
+        <translation>왼쪽, 오조라의 그림 아래</translation>
+    </message>
+    <message>
+        <source>Under Ageha&apos;s picture, on the right</source>
+        <translation>오른쪽, 아게하의 그림 아래</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>The picture: two halves, Ōzora on the left and Ageha on the right, changing a few lines at a time</source>
+        <translation>그림: 왼쪽에 오조라, 오른쪽에 아게하가 있는 두 개의 반쪽. 몇 줄씩 바뀝니다</translation>
+    </message>
+    <message>
+        <source>The picture: two halves, Ōzora on the left and Ageha on the right, flickering</source>
+        <translation>그림: 왼쪽에 오조라, 오른쪽에 아게하가 있는 두 개의 반쪽. 깜박입니다</translation>
+    </message>
 </context>
 </TS>

@@ -623,5 +623,32 @@
         <source>the window at scale %1 does not fit on the screen (%2 × %3); it is shown at scale %4</source>
         <translation>a janela na escala %1 não cabe na tela (%2 × %3); ela é mostrada na escala %4</translation>
     </message>
+    <message>
+        <source>the window does not fit on the screen (%1 × %2), even at scale 1</source>
+        <translation>a janela não cabe na tela (%1 × %2) nem na escala 1</translation>
+    </message>
+</context>
+<context>
+    <name>Descriptions</name>
+    <message>
+        <source>Under Ōzora&apos;s picture, on the left</source>
+        <translation>Sob a imagem de Ōzora, à esquerda</translation>
+    </message>
+    <message>
+        <source>Under Ageha&apos;s picture, on the right</source>
+        <translation>Sob a imagem de Ageha, à direita</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>The picture: two halves, Ōzora on the left and Ageha on the right, changing a few lines at a time</source>
+        <translation>A imagem: duas metades, Ōzora à esquerda e Ageha à direita, mudando poucas linhas de cada vez</translation>
+    </message>
+    <message>
+        <source>The picture: two halves, Ōzora on the left and Ageha on the right, flickering</source>
+        <translation>A imagem: duas metades, Ōzora à esquerda e Ageha à direita, piscando</translation>
+    </message>
 </context>
 </TS>

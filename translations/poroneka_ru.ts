@@ -623,5 +623,32 @@
         <source>the window at scale %1 does not fit on the screen (%2 × %3); it is shown at scale %4</source>
         <translation>окно в масштабе %1 не помещается на экране (%2 × %3); оно показано в масштабе %4</translation>
     </message>
+    <message>
+        <source>the window does not fit on the screen (%1 × %2), even at scale 1</source>
+        <translation>окно не помещается на экране (%1 × %2) даже в масштабе 1</translation>
+    </message>
+</context>
+<context>
+    <name>Descriptions</name>
+    <message>
+        <source>Under Ōzora&apos;s picture, on the left</source>
+        <translation>Под картинкой Одзоры, слева</translation>
+    </message>
+    <message>
+        <source>Under Ageha&apos;s picture, on the right</source>
+        <translation>Под картинкой Агэхи, справа</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>The picture: two halves, Ōzora on the left and Ageha on the right, changing a few lines at a time</source>
+        <translation>Картинка: две половины, слева Одзора, справа Агэха; меняется по нескольку строк за раз</translation>
+    </message>
+    <message>
+        <source>The picture: two halves, Ōzora on the left and Ageha on the right, flickering</source>
+        <translation>Картинка: две половины, слева Одзора, справа Агэха; мерцает</translation>
+    </message>
 </context>
 </TS>

@@ -623,5 +623,32 @@
         <source>the window at scale %1 does not fit on the screen (%2 × %3); it is shown at scale %4</source>
         <translation>倍率 %1 的視窗放不進螢幕（%2 × %3），改以倍率 %4 顯示</translation>
     </message>
+    <message>
+        <source>the window does not fit on the screen (%1 × %2), even at scale 1</source>
+        <translation>視窗即使以倍率 1 也放不進螢幕（%1 × %2）</translation>
+    </message>
+</context>
+<context>
+    <name>Descriptions</name>
+    <message>
+        <source>Under Ōzora&apos;s picture, on the left</source>
+        <translation>左側，大空的圖下方</translation>
+    </message>
+    <message>
+        <source>Under Ageha&apos;s picture, on the right</source>
+        <translation>右側，揚羽的圖下方</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1。%2</translation>
+    </message>
+    <message>
+        <source>The picture: two halves, Ōzora on the left and Ageha on the right, changing a few lines at a time</source>
+        <translation>畫面：左邊是大空、右邊是揚羽的兩半，每次變化幾行</translation>
+    </message>
+    <message>
+        <source>The picture: two halves, Ōzora on the left and Ageha on the right, flickering</source>
+        <translation>畫面：左邊是大空、右邊是揚羽的兩半，正在閃爍</translation>
+    </message>
 </context>
 </TS>
