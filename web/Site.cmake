@@ -44,13 +44,19 @@ if(NOT EXISTS ${IPA_FONT})
   message(FATAL_ERROR "The page ships a part of IPAPGothic: install fonts-ipafont-gothic")
 endif()
 
-set(PAGE_FILES index.html style.css texts.js pictures.js page.js manifest.webmanifest)
+set(PAGE_FILES style.css texts.js pictures.js page.js manifest.webmanifest)
 set(STAGED)
 foreach(f ${PAGE_FILES})
   add_custom_command(OUTPUT ${SITE}/${f} COMMAND ${CMAKE_COMMAND} -E copy ${WEB}/${f} ${SITE}/${f}
                      DEPENDS ${WEB}/${f} VERBATIM)
   list(APPEND STAGED ${SITE}/${f})
 endforeach()
+# The page, with the languages it has texts in.
+file(GLOB PAGE_TRANSLATIONS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/translations/poroneka_*.ts)
+add_custom_command(OUTPUT ${SITE}/index.html
+  COMMAND ${Python3_EXECUTABLE} ${WEB}/site.py page ${WEB}/index.html ${SITE}/index.html ${PAGE_TRANSLATIONS}
+  DEPENDS ${WEB}/site.py ${WEB}/index.html ${PAGE_TRANSLATIONS} VERBATIM)
+list(APPEND STAGED ${SITE}/index.html)
 file(GLOB PICTURES ${CMAKE_SOURCE_DIR}/assets/cg/*.bmp)
 foreach(p ${PICTURES})
   get_filename_component(name ${p} NAME)

@@ -42,22 +42,29 @@ const shipped = (async () => {
   return files;
 })();
 
-// The subtitles shipped with the site: their languages, then each one's PO file.
+// The subtitles shipped with the site: their languages, and the PO file of one of them once it
+// is chosen (the one the choice starts at is fetched at once), so that a visit fetches no
+// other language's.
 const LangFolder = '/poroneka/lang';
 const shippedSubtitles = (async () => {
-  const files = {};
   try {
     const response = await fetch('lang/languages.json');
-    const languages = response.ok ? await response.json() : [];
-    await Promise.all(languages.map(async (code) => {
-      const po = await fetch('lang/' + code + '.po');
-      if (po.ok) files[code] = new Uint8Array(await po.arrayBuffer());
-    }));
+    return response.ok ? await response.json() : [];
   } catch (e) {
-    // No subtitles can be fetched: the choice offers None alone.
+    return [];  // no subtitles can be fetched: the choice offers None alone
   }
-  return files;
 })();
+const subtitleFiles = new Map();  // code -> the bytes of its shipped PO file, or null
+function shippedSubtitleFile(code) {
+  if (!subtitleFiles.has(code)) {
+    subtitleFiles.set(code, shippedSubtitles.then(async (codes) => {
+      if (!codes.includes(code)) return null;
+      const po = await fetch('lang/' + code + '.po');
+      return po.ok ? new Uint8Array(await po.arrayBuffer()) : null;
+    }).catch(() => null));
+  }
+  return subtitleFiles.get(code);
+}
 
 // --- The program's side (library_poroneka.js calls these) ---------------------------------
 
@@ -138,7 +145,7 @@ document.addEventListener('keydown', (e) => {
 }, true);
 
 const pageSide = {
-  japanese,
+  get translated() { return !!messagesTable(); },
   lastEventText: '',
   storageProblem: null,
   takeEvent() { return queue.shift(); },
@@ -154,8 +161,9 @@ const pageSide = {
     timer = setTimeout(wake, queue.length ? 0 : ms);
   },
   translate(context, text) {
-    if (!japanese || !self.PORONEKA_JA) return null;
-    const t = self.PORONEKA_JA[context + '\u0004' + text];
+    const table = messagesTable();
+    if (!table) return null;
+    const t = table[context + '\u0004' + text];
     return t === undefined ? null : t;
   },
   // The program's first call: it sleeps until the player has chosen and the files are in place.
@@ -320,7 +328,7 @@ const pageSide = {
     p.className = 'box-text';
     p.id = textId;
     p.textContent = text;
-    p.lang = textLanguage(text);
+    p.lang = kind === 2 ? document.documentElement.lang : textLanguage(text);
     if (textSubtitle) p.append(subtitleSpan(textSubtitle, false));
     body.appendChild(p);
 
@@ -702,8 +710,13 @@ async function prepareFiles() {
     const [sub, file] = name.split('/');
     put(sub === 'cg' ? Folder + '/cg' : RecordFolder, file, files[name]);
   }
-  const subtitles = await shippedSubtitles;
-  for (const code of Object.keys(subtitles)) Module.FS.writeFile(LangFolder + '/' + code + '.po', subtitles[code]);
+}
+
+// The chosen language's shipped subtitles, beside the program before it starts (the player's
+// own file of that language goes over it).
+async function placeSubtitles(code) {
+  const bytes = code ? await shippedSubtitleFile(code) : null;
+  if (bytes) Module.FS.writeFile(LangFolder + '/' + code + '.po', bytes);
 }
 
 // --- The player's own files ---------------------------------------------------------------
@@ -899,7 +912,7 @@ async function languagesOffered(codes) {
 // translation for it, else at None.
 const subtitlesListed = listSubtitles();
 async function listSubtitles() {
-  const codes = new Set(Object.keys(await shippedSubtitles));
+  const codes = new Set(await shippedSubtitles);
   try {
     for (const {place} of await ownListed())
       if (/^lang\/.*\.po$/i.test(place)) codes.add(place.slice(5, -3));
@@ -917,13 +930,17 @@ async function listSubtitles() {
   let wanted = null;
   try { wanted = localStorage.getItem(SubtitlesKey); } catch (e) { /* no storage */ }
   if (wanted === null) {
+    // The page's language (chosen by the browser's languages, as the program's messages are),
+    // else the browser's first language.
     wanted = '';
+    const page = document.documentElement.lang.replace('-', '_');
     const first = ((navigator.languages && navigator.languages[0]) || navigator.language || '').replace('-', '_');
-    for (const code of [first, first.split('_')[0]])
+    for (const code of [page, first, first.split('_')[0]])
       if (languages.includes(code)) { wanted = code; break; }
   }
   if (!languages.includes(wanted)) wanted = languages.includes(before) ? before : '';
   select.value = wanted;
+  if (wanted) shippedSubtitleFile(wanted);
 }
 
 function chooseSubtitles() {
@@ -963,6 +980,7 @@ function start(gently) {
     choice = [gently ? '--gentle' : '', subtitleLanguage ? '--subtitles=' + subtitleLanguage : '',
               seed !== null && /^\d+$/.test(seed) ? '--seed=' + seed : ''].filter((o) => o).join(' ');
     state.options = choice;
+    return placed.then(() => placeSubtitles(subtitleLanguage));
   }).then(() => choose());
 }
 

@@ -2,6 +2,7 @@
 """Build steps of the web site (build/web/site), called by web/Site.cmake.
 
   messages TS OUT         the page's table of messages in one language from its translation file
+  page HTML OUT TS...     the page with the languages it has texts in (English and those of the .ts files)
   chars OUT FILE...       every character the page, its buttons and its boxes can show
   language-chars OUT FILE...  every character a language's .ts and .po files translate into
   icons PNG OUTDIR        the desktop icon enlarged (whole pixels) to the sizes a browser installs,
@@ -40,6 +41,14 @@ def messages(ts_path, out_path):
     text = '// Made from translations/%s by web/site.py; do not edit.\n' % os.path.basename(ts_path)
     text += 'self.PORONEKA_%s = ' % tag.upper().replace('-', '_')
     text += json.dumps(table, ensure_ascii=False, sort_keys=True, indent=0) + ';\n'
+    write_if_changed(out_path, text.encode('utf-8'))
+
+
+def page(html_path, out_path, ts_paths):
+    languages = sorted(set(['en'] + [web_tag(p) for p in ts_paths]))
+    text = open(html_path, encoding='utf-8').read()
+    assert '@PAGE_LANGUAGES@' in text
+    text = text.replace('@PAGE_LANGUAGES@', json.dumps(languages))
     write_if_changed(out_path, text.encode('utf-8'))
 
 
@@ -289,6 +298,6 @@ def write_if_changed(path, data):
 
 if __name__ == '__main__':
     command, args = sys.argv[1], sys.argv[2:]
-    {'messages': lambda: messages(*args), 'chars': lambda: chars(args[0], args[1:]),
+    {'messages': lambda: messages(*args), 'page': lambda: page(args[0], args[1], args[2:]), 'chars': lambda: chars(args[0], args[1:]),
      'language-chars': lambda: chars(args[0], args[1:], translations=True),
      'icons': lambda: icons(*args), 'picture': lambda: picture(*args), 'screenshots': lambda: screenshots(*args), 'worker': lambda: worker(*args)}[command]()

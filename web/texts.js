@@ -1,20 +1,24 @@
-// The page's own texts, in Japanese when the browser's first preferred language is (the page's
-// head has set <html lang> by then). The translations come from translations/poroneka_ja.ts
-// (context "Page"), like the program's messages, in messages-ja.js, which only a Japanese page
-// fetches. This file is kept to plain syntax so Qt's lupdate finds every qsTranslate here.
+// The page's own texts, in the page's language (the page's head has chosen it and set
+// <html lang> by then). The translations come from translations/poroneka_LANG.ts (context
+// "Page"), like the program's messages, in messages-LANG.js, which only a page in that
+// language fetches. This file is kept to plain syntax so Qt's lupdate finds every qsTranslate here.
 'use strict';
 
-const japanese = document.documentElement.lang === 'ja';
+const pageLanguage = document.documentElement.lang;
+const translated = pageLanguage !== 'en';
+const messagesName = 'PORONEKA_' + pageLanguage.toUpperCase().replace(/-/g, '_');
+function messagesTable() { return translated ? self[messagesName] : undefined; }
 function qsTranslate(context, text) {
-  if (!japanese || !self.PORONEKA_JA) return text;
-  const t = self.PORONEKA_JA[context + '\u0004' + text];
+  const table = messagesTable();
+  if (!table) return text;
+  const t = table[context + '\u0004' + text];
   return t === undefined ? text : t;
 }
 
 // The messages arrive (or fail to: the page then speaks English) before any text is made.
-const messagesLoaded = !japanese ? Promise.resolve() : new Promise((resolve) => {
+const messagesLoaded = !translated ? Promise.resolve() : new Promise((resolve) => {
   const script = document.createElement('script');
-  script.src = 'messages-ja.js';
+  script.src = 'messages-' + pageLanguage + '.js';
   script.onload = resolve;
   script.onerror = resolve;
   document.head.appendChild(script);

@@ -38,7 +38,7 @@ int pn_turn();
 int pn_next_event(int* values);  // the event's kind (0: none); values: a, b, text length
 void pn_event_text(char* buffer, int size);
 char* pn_translate(const char* context, const char* text);  // malloc'ed, or null
-int pn_japanese();
+int pn_translated();  // whether the page has the program's messages in its language
 void pn_wait_for_choice();  // sleeps until the player has chosen how to play and the files are in place
 char* pn_options();  // malloc'ed: what the player chose, as options ("--gentle --seed=N")
 void pn_ticked();

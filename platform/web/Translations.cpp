@@ -1,5 +1,5 @@
-// The program's messages in the page's language: Japanese when the browser's first preferred
-// language is, looked up in the table the build makes from the translation file.
+// The program's messages in the page's language, looked up in the table the build makes from
+// that language's translation file.
 #include <cstdlib>
 #include <map>
 #include <string>
@@ -23,23 +23,22 @@ std::string translate(const char* context, const char* text) {
     return out;
 }
 
-bool japaneseMessages = false;
 }  // namespace
 
 void RemoveTranslations() {
     SetTranslateHook(nullptr);
-    japaneseMessages = false;
 }
 
-std::string MessagesLanguage() { return japaneseMessages ? "ja" : ""; }
+// The page chose the language of its table (its head, by the browser's languages); nothing
+// in the browser asks it of the program.
+std::string MessagesLanguage() { return {}; }
 
-// The folder is the page's table; a locale beginning with "ja" asks for Japanese, an empty
-// one for the browser's own choice.
+// The folder is the page's table, in the page's language; a locale beginning with "ja" asks
+// for Japanese, an empty one for the browser's own choice.
 bool InstallTranslations(const std::string&, const std::string& locale) {
     RemoveTranslations();
-    const bool japanese = locale.empty() ? pn_japanese() != 0 : locale.rfind("ja", 0) == 0;
-    if (!japanese) return false;
+    const bool translated = locale.empty() ? pn_translated() != 0 : locale.rfind("ja", 0) == 0;
+    if (!translated) return false;
     SetTranslateHook(translate);
-    japaneseMessages = true;
     return true;
 }

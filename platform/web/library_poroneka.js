@@ -87,7 +87,7 @@ mergeInto(LibraryManager.library, {
   },
   pn_options: function () { return pnText(Module.page.options()); },
   pn_options__deps: ['$pnText'],
-  pn_japanese: function () { return Module.page.japanese ? 1 : 0; },
+  pn_translated: function () { return Module.page.translated ? 1 : 0; },
   pn_ticked: function () { Module.page.ticked(); },
   pn_count: function (n) { Module.page.noteCount(n); },
   pn_ended: function (n, kept) { Module.page.ended(n, !!kept); },
