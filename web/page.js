@@ -258,9 +258,17 @@ const pageSide = {
       image = canvas.lastImage = new ImageData(bytes, width, height);
     canvas.context2d.putImageData(image, 0, 0, x, y, w, h);
   },
+  // The caption stays whole in the title bar; its subtitle has a line of its own beneath it,
+  // which also describes the window.
   formCaption(caption, subtitle) {
     $('caption').textContent = caption;
-    if (subtitle) $('caption').append(' ', subtitleSpan(subtitle, false));
+    const line = $('caption-subtitle');
+    line.textContent = subtitle || '';
+    line.lang = languageTag(subtitleLanguage);
+    line.hidden = !subtitle;
+    if (subtitle) $('window').setAttribute('aria-describedby', line.id);
+    else $('window').removeAttribute('aria-describedby');
+    windowSize = null;  // the line makes the window taller
   },
   formClient(w, h) {
     $('client').style.width = w + 'px';

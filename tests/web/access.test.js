@@ -91,6 +91,40 @@ test('a screen reader hears the warning with the choice, the Japanese as Japanes
   }
 });
 
+test('with subtitles the caption stays whole in the title bar, and its translation is whole on a line beneath, describing the window', async (t) => {
+  for (const viewport of [{ width: 375, height: 667 }, { width: 1280, height: 720 }, { width: 1920, height: 1080 }]) {
+    await t.test(`${viewport.width} x ${viewport.height}`, async () => {
+      const { context, page } = await h.open(browser, server, { viewport, subtitles: 'en' });
+      await h.play(page);
+      const m = await page.evaluate(() => {
+        const q = (id) => document.getElementById(id);
+        const r = (el) => el.getBoundingClientRect();
+        const whole = (el) => el.scrollWidth <= el.clientWidth && el.scrollHeight <= el.clientHeight;
+        const line = q('caption-subtitle'), bar = q('titlebar'), win = q('window'), client = q('client');
+        return {
+          scale: window.poroneka.scale, caption: q('caption').textContent, captionWhole: whole(q('caption')),
+          line: line.textContent, lineWhole: whole(line), lineLang: line.lang,
+          beneath: r(line).top >= r(bar).bottom - 0.5 && r(line).bottom <= r(client).top + 0.5,
+          within: r(line).left >= r(win).left && r(line).right <= r(win).right,
+          windowWidth: win.offsetWidth, clientWidth: client.offsetWidth,
+        };
+      });
+      assert.deepEqual({ ...m, scale: undefined, windowWidth: undefined, clientWidth: undefined }, {
+        caption: 'ＶＥＬＭ３　by 夕凪堂 / 作 みなせ かい', captionWhole: true,
+        line: 'VELM3 by Yuunagi-dou / created by Kai Minase', lineWhole: true, lineLang: 'en',
+        beneath: true, within: true, scale: undefined, windowWidth: undefined, clientWidth: undefined,
+      }, `at scale ${m.scale}`);
+      assert.equal(m.windowWidth, m.clientWidth + 6, 'the line does not widen the window');
+      const win = await h.accessible(page, '#window');
+      assert.deepEqual([win.name, win.description], [m.caption, m.line], 'the window is named by its caption, described by the translation');
+      assert.equal(await page.getByText(m.line).count(), 1);
+      assert.equal((await h.accessible(page, '#caption-subtitle')).ignored, true, 'the translation is read once, as the description');
+      assert.deepEqual(await h.accessibilityFaults(page), []);
+      await context.close();
+    });
+  }
+});
+
 test('an open box keeps Tab among its buttons and answers its keys wherever the focus is', async () => {
   const { context, page } = await h.open(browser, server);
   await h.play(page);

@@ -86,8 +86,8 @@ test('with English subtitles the original stays and the English stands beneath i
   assert.deepEqual([seek.width, seek.height], [145, 33], 'the button keeps its size');
   assert.equal((await buttonShown(page, 'BitBtn3')).subtitle, 'Give');
   assert.equal(await page.getByRole('button', { name: '求める', exact: true }).count(), 2, 'named by the caption alone');
-  assert.equal(await page.textContent('#caption'),
-    'ＶＥＬＭ３　by 夕凪堂 / 作 みなせ かい VELM3 by Yuunagi-dou / created by Kai Minase');
+  assert.equal(await page.textContent('#caption'), 'ＶＥＬＭ３　by 夕凪堂 / 作 みなせ かい');
+  assert.equal(await page.textContent('#caption-subtitle'), 'VELM3 by Yuunagi-dou / created by Kai Minase');
   assert.equal(await page.evaluate(() => document.getElementById('titlebar').offsetWidth),
     await page.evaluate(() => document.getElementById('client').offsetWidth), 'the title does not widen the window');
 

@@ -103,19 +103,19 @@ function placesOnPage(page) {
 test('a phone on its side, a tablet, or any page size shows the whole window without scrolling, the tools open or closed', async (t) => {
   const sizes = [
     { width: 667, height: 375, touch: true }, { width: 568, height: 320, touch: true },
-    { width: 568, height: 320, touch: true, locale: 'ja-JP' },
+    { width: 568, height: 320, touch: true, locale: 'ja-JP' }, { width: 568, height: 320, touch: true, subtitles: 'en' },
     { width: 844, height: 390, touch: true }, { width: 375, height: 667, touch: true },
     { width: 360, height: 640, touch: true }, { width: 1024, height: 768, touch: true, scale: 2 },
     { width: 1280, height: 800, touch: true, scale: 2 }, { width: 1024, height: 600, touch: true },
     { width: 1280, height: 720, touch: false, scale: 2 }, { width: 1024, height: 320, touch: false },
   ];
   for (const size of sizes) {
-    await t.test(`${size.width} x ${size.height}${size.touch ? ', touch' : ''}${size.locale ? ', ' + size.locale : ''}`, async () => {
+    await t.test(`${size.width} x ${size.height}${size.touch ? ', touch' : ''}${size.locale ? ', ' + size.locale : ''}${size.subtitles ? ', subtitles' : ''}`, async () => {
       const context = await browser.newContext({
         viewport: { width: size.width, height: size.height }, isMobile: size.touch, hasTouch: size.touch,
         locale: size.locale || 'en-US',
       });
-      const { page } = await h.open(browser, server, { context });
+      const { page } = await h.open(browser, server, { context, subtitles: size.subtitles ?? '' });
       await page.click('#play');
       await page.waitForFunction(() => window.poroneka.state === 'playing' && window.poroneka.ticks > 0);
       // The tools' status line says something (a file that is none of the piece's).
