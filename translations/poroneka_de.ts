@@ -345,6 +345,10 @@
         <translation>Vollbild</translation>
     </message>
     <message>
+        <source>Leave full screen</source>
+        <translation>Vollbild verlassen</translation>
+    </message>
+    <message>
         <source>Files and play count…</source>
         <translation>Dateien und Spielzähler…</translation>
     </message>

@@ -345,6 +345,10 @@
         <translation>Pantalla completa</translation>
     </message>
     <message>
+        <source>Leave full screen</source>
+        <translation>Salir de pantalla completa</translation>
+    </message>
+    <message>
         <source>Files and play count…</source>
         <translation>Archivos y recuento de partidas…</translation>
     </message>

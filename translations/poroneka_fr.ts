@@ -345,6 +345,10 @@
         <translation>Plein écran</translation>
     </message>
     <message>
+        <source>Leave full screen</source>
+        <translation>Quitter le plein écran</translation>
+    </message>
+    <message>
         <source>Files and play count…</source>
         <translation>Fichiers et compte des parties…</translation>
     </message>

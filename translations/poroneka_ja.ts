@@ -345,6 +345,10 @@
         <translation>全画面</translation>
     </message>
     <message>
+        <source>Leave full screen</source>
+        <translation>全画面を終了</translation>
+    </message>
+    <message>
         <source>Files and play count…</source>
         <translation>ファイルとプレイ回数…</translation>
     </message>

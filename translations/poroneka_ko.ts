@@ -345,6 +345,10 @@
         <translation>전체 화면</translation>
     </message>
     <message>
+        <source>Leave full screen</source>
+        <translation>전체 화면 끝내기</translation>
+    </message>
+    <message>
         <source>Files and play count…</source>
         <translation>파일과 플레이 횟수…</translation>
     </message>

@@ -345,6 +345,10 @@
         <translation>Tela cheia</translation>
     </message>
     <message>
+        <source>Leave full screen</source>
+        <translation>Sair da tela cheia</translation>
+    </message>
+    <message>
         <source>Files and play count…</source>
         <translation>Arquivos e contagem de partidas…</translation>
     </message>

@@ -345,6 +345,10 @@
         <translation>Во весь экран</translation>
     </message>
     <message>
+        <source>Leave full screen</source>
+        <translation>Выйти из полноэкранного режима</translation>
+    </message>
+    <message>
         <source>Files and play count…</source>
         <translation>Файлы и счётчик игр…</translation>
     </message>

@@ -345,6 +345,10 @@
         <translation>全屏</translation>
     </message>
     <message>
+        <source>Leave full screen</source>
+        <translation>退出全屏</translation>
+    </message>
+    <message>
         <source>Files and play count…</source>
         <translation>文件和游玩次数…</translation>
     </message>

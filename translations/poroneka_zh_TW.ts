@@ -345,6 +345,10 @@
         <translation>全螢幕</translation>
     </message>
     <message>
+        <source>Leave full screen</source>
+        <translation>結束全螢幕</translation>
+    </message>
+    <message>
         <source>Files and play count…</source>
         <translation>檔案和遊玩次數…</translation>
     </message>

@@ -867,6 +867,9 @@ function remeasureAndFit() {
   fitScale();
 }
 
+// How far the way out of full screen keeps from the screen's edge and from the window.
+const CornerGap = 8;
+
 // The largest whole-number scale at which the window fits the page, at least 1.
 function fitScale() {
   const root = document.documentElement;
@@ -880,7 +883,13 @@ function fitScale() {
     + (beside ? $('tools').offsetWidth + parseFloat(page.columnGap || 0) : 0);
   const down = full ? 0 : parseFloat(page.paddingTop) + parseFloat(page.paddingBottom)
     + (beside ? 0 : $('tools').offsetHeight + parseFloat(page.rowGap || 0));
-  const scale = Math.max(1, Math.floor(Math.min((innerWidth - across) / w, (innerHeight - down) / h)));
+  let scale = Math.max(1, Math.floor(Math.min((innerWidth - across) / w, (innerHeight - down) / h)));
+  // Full screen keeps its way out in a corner: the window leaves room for it beside or above.
+  if (full) {
+    const out = $('leave-fullscreen');
+    const room = (extent, size, button) => (extent - scale * size) / 2 >= button + 2 * CornerGap;
+    while (scale > 1 && !room(innerWidth, w, out.offsetWidth) && !room(innerHeight, h, out.offsetHeight)) scale--;
+  }
   root.style.setProperty('--scale', String(scale));
   state.scale = scale;
 }
@@ -1083,6 +1092,17 @@ async function playFullScreen() {
   if (button && !topBox()) button.focus({preventScroll: true});
 }
 
+// Full screen's own way out, which a finger can reach (the tools are out of sight there): the
+// focus goes back to "Full screen".
+async function leaveFullScreen() {
+  try {
+    await document.exitFullscreen();
+  } catch (e) {
+    return;
+  }
+  if (!$('fullscreen').hidden) $('fullscreen').focus({preventScroll: true});
+}
+
 document.addEventListener('fullscreenchange', () => {
   if (!document.fullscreenElement && screen.orientation && screen.orientation.unlock) {
     try { screen.orientation.unlock(); } catch (e) { /* not locked */ }
@@ -1164,6 +1184,7 @@ function setTexts() {
   $('own-folder').textContent = texts.ownFolder;
   $('shipped-files').textContent = texts.shippedFiles;
   $('fullscreen').textContent = texts.fullscreen;
+  $('leave-fullscreen').textContent = texts.leaveFullscreen;
   $('more-tools-summary').textContent = texts.moreTools;
   delete document.documentElement.dataset.texts;
 }
@@ -1197,6 +1218,7 @@ function wire() {
     });
   $('shipped-files').addEventListener('click', useShippedFiles);
   $('fullscreen').addEventListener('click', playFullScreen);
+  $('leave-fullscreen').addEventListener('click', leaveFullScreen);
   $('more-tools').addEventListener('toggle', fitScale);
   // The program's failures that do not come as an abort: an error thrown through it, which
   // leaves it stopped.

@@ -40,6 +40,7 @@ const textsReady = messagesLoaded.then(() => {
     loadingNow: qsTranslate('Page', 'Loading the piece…'),
     loadingStep: qsTranslate('Page', 'Loading the piece… (%1 of %2 files)'),
     fullscreen: qsTranslate('Page', 'Full screen'),
+    leaveFullscreen: qsTranslate('Page', 'Leave full screen'),
     moreTools: qsTranslate('Page', 'Files and play count…'),
     exportCount: qsTranslate('Page', 'Save the play count…'),
     importCount: qsTranslate('Page', 'Load a play count…'),

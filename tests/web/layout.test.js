@@ -170,9 +170,11 @@ test('full screen: the window alone at the largest whole scale, centred on black
   assert.equal(await page.evaluate(() => document.activeElement?.id), 'BitBtn1', 'the focus stays in the window');
   // The play goes on: a press still counts, the screen still ticks.
   await h.press(page, 'BitBtn1');
+  // Esc leaves full screen (the browser's own way; a test cannot press the browser's Esc).
   await page.evaluate(() => document.exitFullscreen());
   await page.waitForFunction(() => !document.fullscreenElement && window.poroneka.scale === 1);
   assert.equal(await page.isVisible('#tools'), true);
+  assert.equal(await page.isVisible('#leave-fullscreen'), false, 'the way out shows only in full screen');
   assert.deepEqual(page.errors, []);
   await context.close();
 });
@@ -194,6 +196,51 @@ test('the room is dark or light as the system asks; the window keeps its own col
       else assert.ok(c.room > 0.8 && c.ink < 0.2, `a light room: ${JSON.stringify(c)}`);
       assert.equal(c.client, 'rgb(212, 208, 200)');
       assert.equal(c.button, 'rgb(0, 0, 0)');
+      await context.close();
+    });
+  }
+});
+
+// The way out of full screen, where it shows: in the screen's top right corner, clear of the
+// window, whatever the screen's shape.
+function wayOut(page) {
+  return page.evaluate(() => {
+    const r = (id) => document.getElementById(id).getBoundingClientRect();
+    const out = r('leave-fullscreen'), win = r('window');
+    return {
+      shown: document.getElementById('leave-fullscreen').checkVisibility(),
+      text: document.getElementById('leave-fullscreen').textContent.trim(),
+      inScreen: out.left >= 0 && out.top >= 0 && out.right <= innerWidth && out.bottom <= innerHeight,
+      clear: out.left >= win.right || out.bottom <= win.top,
+      size: [out.width, out.height], scale: window.poroneka.scale,
+    };
+  });
+}
+
+test('in full screen the page offers its own way out, clear of the window; it gives the focus back to "Full screen"', async (t) => {
+  const cases = [
+    { viewport: { width: 920, height: 600 }, scale: 2, text: 'Leave full screen' },
+    // The window at scale 2 would leave no corner free: it is shown at 1.
+    { viewport: { width: 640, height: 600 }, scale: 1, text: 'Leave full screen' },
+    { viewport: { width: 1280, height: 720 }, scale: 2, locale: 'ja-JP', text: '全画面を終了' },
+  ];
+  for (const c of cases) {
+    await t.test(`${c.viewport.width} x ${c.viewport.height}${c.locale ? ', ' + c.locale : ''}`, async () => {
+      const { context, page } = await h.open(browser, server, { viewport: c.viewport, locale: c.locale });
+      await h.play(page);
+      await page.click('#fullscreen');
+      await page.waitForFunction(() => document.fullscreenElement?.id === 'page');
+      await page.waitForFunction((s) => window.poroneka.scale === s, c.scale);
+      const m = await wayOut(page);
+      assert.deepEqual({ ...m, size: undefined }, { shown: true, text: c.text, inScreen: true, clear: true, scale: c.scale, size: undefined },
+        JSON.stringify(m));
+      assert.ok(m.size[0] >= 24 && m.size[1] >= 24, `a target of 24 x 24 at least: ${m.size}`);
+      assert.deepEqual(await h.accessibilityFaults(page), []);
+      await page.click('#leave-fullscreen');
+      await page.waitForFunction(() => !document.fullscreenElement);
+      assert.equal(await page.evaluate(() => document.activeElement?.id), 'fullscreen');
+      assert.equal(await page.isVisible('#leave-fullscreen'), false);
+      assert.deepEqual(page.errors, []);
       await context.close();
     });
   }

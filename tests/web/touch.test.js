@@ -160,3 +160,35 @@ test('at 400 % zoom (a 320 x 200 page) the whole window and the tools can be scr
     });
   }
 });
+
+test('a touch player leaves full screen with a tap, at the end as in the play', async () => {
+  const context = await browser.newContext({
+    viewport: { width: 667, height: 375 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true,
+  });
+  const { page } = await h.open(browser, server, { context });
+  await page.tap('#play');
+  await page.waitForFunction(() => window.poroneka.state === 'playing' && window.poroneka.ticks > 0);
+  const enter = async () => {
+    await page.tap('#fullscreen');
+    await page.waitForFunction(() => document.fullscreenElement?.id === 'page');
+  };
+  const leave = async () => {
+    const out = await page.locator('#leave-fullscreen').boundingBox();
+    assert.ok(out.width >= 44 && out.height >= 44, `room for a finger: ${JSON.stringify(out)}`);
+    await page.tap('#leave-fullscreen');
+    await page.waitForFunction(() => !document.fullscreenElement);
+  };
+  await enter();
+  await leave();
+  assert.equal(await page.isVisible('#tools'), true, 'the tools are back');
+  // Full screen outlasts the play: the end screen has the way out too.
+  await enter();
+  await page.tap('#close');
+  await h.waitBox(page);
+  await page.locator('dialog.box[open] .box-buttons button').tap();
+  await h.endedCount(page);
+  assert.equal(await page.evaluate(() => !!document.fullscreenElement), true);
+  await leave();
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});
