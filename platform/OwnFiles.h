@@ -24,6 +24,7 @@ enum class OwnVerdict {
     Ignored,   // not one of the piece's files
     TooLarge,  // place, and limit: the largest size taken for it
     Twin,      // place, and twin: the path of another choice for the same place
+    Misnamed,  // a file named near one the piece takes; name: what it should be called ("en_GB.po")
 };
 
 struct OwnFileVerdict {
@@ -31,10 +32,23 @@ struct OwnFileVerdict {
     std::string place;
     uint64_t limit = 0;
     std::string twin;
+    std::string name;
 };
 
 // One verdict per choice, in order. `fromFolder`: the paths start with the chosen folder.
 std::vector<OwnFileVerdict> JudgeOwnFiles(const std::vector<OwnFileChoice>& choices, bool fromFolder);
+
+// The places of the piece's own files a player can replace (its pictures and its name table),
+// and the same in a few words, subtitles included, for a player told which names it takes.
+const std::vector<std::string>& PieceFilePlaces();
+extern const char* const PieceFilesInBrief;
+
+// What a player is told of a choice refused (context OwnFileMessageContext): %1 the name as
+// chosen, %2 the limit in MiB, the other name, or the name it should have.
+extern const char* const OwnFileMessageContext;
+extern const char* const OwnFileTooLargeMessage;
+extern const char* const OwnFileTwinsMessage;
+extern const char* const OwnFileMisnamedMessage;
 
 // The largest file taken for a place ("lang/en.po": 1 MiB; a picture or the name table: 64 MiB).
 uint64_t OwnFileLimit(const std::string& place);

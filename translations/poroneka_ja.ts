@@ -281,8 +281,8 @@
         <translation>ファイルを保存しました (%1)。次に始めるときから使われます。</translation>
     </message>
     <message>
-        <source>None of these files is one of the piece’s: cg/title.bmp, cg/a1.bmp … cg/b5.bmp, dat/name.dat, lang/&lt;language&gt;.po.</source>
-        <translation>どのファイルもこの作品のファイルではありません: cg/title.bmp、cg/a1.bmp … cg/b5.bmp、dat/name.dat、lang/&lt;言語&gt;.po。</translation>
+        <source>None of these files is one of the piece’s: %1.</source>
+        <translation>どのファイルもこの作品のファイルではありません: %1。</translation>
     </message>
     <message>
         <source>Your files could not be kept: %1</source>
@@ -291,10 +291,6 @@
     <message>
         <source>The shipped files are used from the next start.</source>
         <translation>次に始めるときから付属のファイルが使われます。</translation>
-    </message>
-    <message>
-        <source>“%1” was not taken: it is larger than %2 MiB, more than a file of this program can be.</source>
-        <translation>「%1」は使いません: %2 MiB を超えていて、このプログラムのファイルとしては大きすぎます。</translation>
     </message>
     <message>
         <source>The piece could not be loaded: %1</source>
@@ -311,10 +307,6 @@
     <message>
         <source>The play has ended. This play could not be kept: the browser did not store the play count.</source>
         <translation>プレイが終わりました。このプレイは記録できませんでした: ブラウザーがプレイ回数を保存しませんでした。</translation>
-    </message>
-    <message>
-        <source>“%1” and “%2” were not taken: their names differ only in case, so which one is meant is not clear.</source>
-        <translation>「%1」と「%2」は使いません: 名前が大文字と小文字の違いだけなので、どちらのことか分かりません。</translation>
     </message>
     <message>
         <source>Subtitles</source>
@@ -339,6 +331,10 @@
     <message>
         <source>Loading the piece… (%1 of %2 files)</source>
         <translation>作品を読み込んでいます…（%2 個のファイルのうち %1 個）</translation>
+    </message>
+    <message>
+        <source>Waiting for the browser’s storage…</source>
+        <translation>ブラウザーの保存領域の応答を待っています…</translation>
     </message>
     <message>
         <source>Full screen</source>
@@ -377,6 +373,10 @@
     <message>
         <source>&quot;%1&quot; was not taken: it is larger than %2 MiB, more than a file of this program can be.</source>
         <translation>&quot;%1&quot; は使いません: %2 MiB を超えていて、このプログラムのファイルとしては大きすぎます。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not taken: a subtitles file is named after its language code, as &quot;%2&quot;.</source>
+        <translation>&quot;%1&quot; は使いません: 字幕のファイルの名前は言語コードです（&quot;%2&quot; のように）。</translation>
     </message>
     <message>
         <source>&quot;%1&quot; and &quot;%2&quot; were not taken: their names differ only in case, so which one is meant is not clear.</source>

@@ -19,7 +19,8 @@ target_link_options(poroneka PRIVATE
 # languages (their order and names), the portable layer's, in a module of its own the page
 # can ask at any time.
 add_executable(poroneka_rules ${CMAKE_SOURCE_DIR}/platform/web/rules/OwnFileRules.cpp
-               ${CMAKE_SOURCE_DIR}/platform/OwnFiles.cpp
+               ${CMAKE_SOURCE_DIR}/platform/OwnFiles.cpp ${CMAKE_SOURCE_DIR}/platform/SubtitlesLocale.cpp
+               ${CMAKE_SOURCE_DIR}/platform/LanguageCode.cpp
                ${CMAKE_SOURCE_DIR}/platform/web/rules/LanguageRules.cpp
                ${CMAKE_SOURCE_DIR}/platform/LanguageNames.cpp)
 target_include_directories(poroneka_rules PRIVATE ${CMAKE_SOURCE_DIR})
@@ -33,8 +34,19 @@ target_link_options(poroneka_rules PRIVATE
   -sEXPORT_NAME=PoronekaRules
   -sSINGLE_FILE=1
   -sFILESYSTEM=0
-  "-sEXPORTED_FUNCTIONS=['_pn_judge','_pn_languages','_malloc','_free']"
+  "-sEXPORTED_FUNCTIONS=['_pn_judge','_pn_languages','_pn_valid_language','_pn_subtitles_for_locale','_malloc','_free']"
   "-sEXPORTED_RUNTIME_METHODS=['UTF8ToString','stringToUTF8','lengthBytesUTF8']")
+
+# The page's constants from the portable layer (page-rules.js): made at build time by a small
+# program of the portable layer's, run under node (whose fetch this emscripten cannot use for files).
+add_executable(poroneka_page_rules ${CMAKE_SOURCE_DIR}/platform/web/rules/PageRules.cpp)
+target_link_libraries(poroneka_page_rules PRIVATE platform_core)
+poroneka_warnings(poroneka_page_rules)
+target_link_options(poroneka_page_rules PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -fexceptions)
+find_program(PORONEKA_BUILD_NODE NAMES nodejs node REQUIRED)
+add_custom_command(OUTPUT ${SITE}/page-rules.js
+  COMMAND ${PORONEKA_BUILD_NODE} --no-experimental-fetch $<TARGET_FILE:poroneka_page_rules> ${SITE}/page-rules.js
+  DEPENDS poroneka_page_rules VERBATIM)
 
 # The page, the piece's files, the icons, the translations and the shipped face.
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
@@ -44,7 +56,9 @@ if(NOT EXISTS ${IPA_FONT})
   message(FATAL_ERROR "The page ships a part of IPAPGothic: install fonts-ipafont-gothic")
 endif()
 
-set(PAGE_FILES style.css texts.js pictures.js page.js manifest.webmanifest)
+# The page's scripts, each a module of one job, run in the order index.html lists them.
+set(PAGE_FILES style.css manifest.webmanifest texts.js pictures.js portable.js bridge.js subtitles.js
+    window.js boxes.js storage.js files.js own-files.js loading.js fullscreen.js updates.js main.js)
 set(STAGED)
 foreach(f ${PAGE_FILES})
   add_custom_command(OUTPUT ${SITE}/${f} COMMAND ${CMAKE_COMMAND} -E copy ${WEB}/${f} ${SITE}/${f}
@@ -171,11 +185,11 @@ add_custom_command(OUTPUT ${SITE}/fonts/Noto_CJK_License.txt ${SITE}/fonts/DejaV
   DEPENDS /usr/share/doc/fonts-noto-cjk/copyright /usr/share/doc/fonts-dejavu-core/copyright VERBATIM)
 list(APPEND LANGUAGE_FACES ${SITE}/fonts/Noto_CJK_License.txt ${SITE}/fonts/DejaVu_License.txt)
 
-add_custom_target(site_files ALL DEPENDS ${STAGED} ${MESSAGE_TABLES} ${LANGUAGE_FACES} ${ICONS} ${SCREENSHOTS}
+add_custom_target(site_files ALL DEPENDS ${STAGED} ${MESSAGE_TABLES} ${SITE}/page-rules.js ${LANGUAGE_FACES} ${ICONS} ${SCREENSHOTS}
                   ${SITE}/fonts/poroneka-gothic.woff2 ${SITE}/fonts/IPA_Font_License.txt)
 
 # Last, the service worker: its list of files and its version come from what was staged, so
-# any change to the site makes a new worker, which the next visit takes up (page.js).
+# any change to the site makes a new worker, which the next visit takes up (updates.js).
 add_custom_target(site ALL
   COMMAND ${Python3_EXECUTABLE} ${WEB}/site.py worker ${SITE} ${WEB}/sw.js
   DEPENDS ${WEB}/site.py ${WEB}/sw.js VERBATIM)

@@ -2,7 +2,7 @@
 """Build steps of the web site (build/web/site), called by web/Site.cmake.
 
   messages TS OUT         the page's table of messages in one language from its translation file
-  page HTML OUT TS...     the page with the languages it has texts in (English and those of the .ts files)
+  page HTML OUT TS...     the page with the languages it has texts in, and the texts its head says by itself in each
   chars OUT FILE...       every character the page, its buttons and its boxes can show
   language-chars OUT FILE...  every character a language's .ts and .po files translate into
   icons PNG OUTDIR        the desktop icon enlarged (whole pixels) to the sizes a browser installs,
@@ -44,11 +44,29 @@ def messages(ts_path, out_path):
     write_if_changed(out_path, text.encode('utf-8'))
 
 
+# What the page's head says before any script of the page has run: the English sources of
+# texts.js, with their translations.
+HEAD_TEXTS = {'loading': 'Loading the piece…', 'failed': 'The piece could not be loaded: %1'}
+
+
 def page(html_path, out_path, ts_paths):
     languages = sorted(set(['en'] + [web_tag(p) for p in ts_paths]))
+    said = {key: {'en': source} for key, source in HEAD_TEXTS.items()}
+    for ts_path in ts_paths:
+        language = re.sub(r'^poroneka_(.+)\.ts$', r'\1', os.path.basename(ts_path)).replace('_', '-')
+        for context in ET.parse(ts_path).getroot().iter('context'):
+            if context.findtext('name') != 'Page':
+                continue
+            for message in context.iter('message'):
+                translation = message.find('translation')
+                for key, source in HEAD_TEXTS.items():
+                    if (message.findtext('source') == source and translation is not None and translation.text
+                            and translation.get('type') not in ('unfinished', 'obsolete')):
+                        said[key][language] = translation.text
     text = open(html_path, encoding='utf-8').read()
-    assert '@PAGE_LANGUAGES@' in text
+    assert '@PAGE_LANGUAGES@' in text and '@HEAD_TEXTS@' in text
     text = text.replace('@PAGE_LANGUAGES@', json.dumps(languages))
+    text = text.replace('@HEAD_TEXTS@', json.dumps(said, ensure_ascii=False, sort_keys=True))
     write_if_changed(out_path, text.encode('utf-8'))
 
 

@@ -1,6 +1,6 @@
 // Keeps every file of the site, so that after one visit it loads and plays offline. A new
 // version of the site is a new worker (its version and list of files below change with the
-// files); it waits until a page lets it take over (page.js), so that no page ever runs with
+// files); it waits until a page lets it take over (updates.js), so that no page ever runs with
 // files of two versions.
 const VERSION = '@VERSION@';
 // Each copy of the site on an origin (/poroneka/, /poroneka2/ ...) keeps its own offline files:

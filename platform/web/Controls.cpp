@@ -96,7 +96,7 @@ void TControl::SetName(const std::string& name) {
 
 TImage::TImage(TForm* parent) : TControl(parent) {
     impl_->image = this;
-    pn_control_create(impl_->handle, 1);
+    pn_control_create(impl_->handle, PagePicture);
     if (parent_) parent_->Impl()->addImage(this);
     allImages().push_back(this);
     bitmap_.SetOnChangeArea(&imageChanged, impl_.get());
@@ -110,7 +110,7 @@ TImage::~TImage() {
 }
 
 TBitBtn::TBitBtn(TForm* parent) : TControl(parent) {
-    pn_control_create(impl_->handle, 2);
+    pn_control_create(impl_->handle, PageButton);
     if (parent_) parent_->Impl()->addButton(this);
 }
 

@@ -13,11 +13,11 @@ namespace {
 
 int kindCode(BoxKind kind) {
     switch (kind) {
-    case BoxKind::Message: return 0;
-    case BoxKind::Confirmation: return 1;
-    case BoxKind::Error: return 2;
+    case BoxKind::Message: return PageMessageBox;
+    case BoxKind::Confirmation: return PageConfirmationBox;
+    case BoxKind::Error: return PageErrorBox;
     }
-    return 0;
+    return PageMessageBox;
 }
 
 class PageDialogPresenter : public DialogPresenter {

@@ -7,7 +7,7 @@
 #include <string>
 
 extern "C" {
-void pn_control_create(int handle, int kind);  // kind: 1 picture, 2 button
+void pn_control_create(int handle, int kind);  // kind: a PageControlKind
 void pn_control_destroy(int handle);
 void pn_control_name(int handle, const char* name);
 void pn_control_bounds(int handle, int left, int top, int width, int height);
@@ -68,6 +68,17 @@ enum PageEventKind {
     PageExport = 5,
     PageRefused = 6,   // text: a file of the player's that was not taken, a: the limit in MiB
     PageTwins = 7,     // text: two files of the player's for one place, a line each
+};
+
+// What the page makes for pn_control_create, and the kinds of box pn_box_open shows.
+enum PageControlKind {
+    PagePicture = 1,
+    PageButton = 2,
+};
+enum PageBoxKind {
+    PageMessageBox = 0,
+    PageConfirmationBox = 1,
+    PageErrorBox = 2,
 };
 
 struct PageEvent {

@@ -10,6 +10,7 @@
 
 #include "platform/Dialogs.h"
 #include "platform/Messages.h"
+#include "platform/OwnFiles.h"
 #include "platform/RecordPlace.h"
 #include "platform/SafeSave.h"
 #include "platform/TextFiles.h"
@@ -152,16 +153,13 @@ void Dispatch(const PageEvent& event) {
     case PageExport: exportCount(); return;
     case PageRefused:
         RunGuarded([&] {
-            ShowErrorBox(Fill(Tr("Storage", "\"%1\" was not taken: it is larger than %2 MiB, more than a file of "
-                                            "this program can be."),
-                              {event.Text, std::to_string(event.A)}));
+            ShowErrorBox(Fill(Tr(OwnFileMessageContext, OwnFileTooLargeMessage), {event.Text, std::to_string(event.A)}));
         });
         return;
     case PageTwins: {
         const size_t line = event.Text.find('\n');
         RunGuarded([&] {
-            ShowErrorBox(Fill(Tr("Storage", "\"%1\" and \"%2\" were not taken: their names differ only in case, so "
-                                            "which one is meant is not clear."),
+            ShowErrorBox(Fill(Tr(OwnFileMessageContext, OwnFileTwinsMessage),
                               {event.Text.substr(0, line), line == std::string::npos ? "" : event.Text.substr(line + 1)}));
         });
         return;

@@ -1,5 +1,5 @@
 // The functions the program calls on the page. Each hands its work to the page script's
-// object Module.page (web/page.js); none of them calls back into the program.
+// object Module.page (web/bridge.js gathers it); none of them calls back into the program.
 mergeInto(LibraryManager.library, {
   pn_control_create: function (handle, kind) { Module.page.controlCreate(handle, kind); },
   pn_control_destroy: function (handle) { Module.page.controlDestroy(handle); },

@@ -33,7 +33,7 @@ const JudgeCase judgeCases[] = {
     // A language the subtitles can use, its own letters in any case; nothing they cannot.
     {"VELM3/lang/EN.po", true, OwnVerdict::Taken, "lang/en.po"},
     {"VELM3/lang/sr@latin.po", true, OwnVerdict::Taken, "lang/sr@latin.po"},
-    {"VELM3/lang/en-GB.po", true, OwnVerdict::Ignored, ""},
+    {"VELM3/lang/en-GB.po", true, OwnVerdict::Misnamed, ""},
     {"VELM3/lang/english.po", true, OwnVerdict::Ignored, ""},
     {"VELM3/lang/pt_B.po", true, OwnVerdict::Ignored, ""},
     // The folder chosen is cg/ itself.
@@ -71,6 +71,32 @@ TEST(JudgeOwnFilesTest, TakesOnlyThePiecesFilesWhereTheyBelong) {
         if (c.verdict == OwnVerdict::Taken) {
             EXPECT_EQ(v[0].place, c.place) << c.path;
         }
+    }
+}
+
+TEST(JudgeOwnFilesTest, ASubtitlesFileNamedAsAWebPageNamesItsLanguageIsToldTheNameItShouldHave) {
+    struct Case {
+        const char* path;
+        bool fromFolder;
+        const char* name;  // "" where it is not taken for a misnamed subtitles file
+    };
+    const Case cases[] = {
+        {"en-GB.po", false, "en_GB.po"},
+        {"PT-br.po", false, "pt_BR.po"},
+        {"zh-Hant.po", false, "zh_Hant.po"},
+        {"VELM3/lang/en-GB.po", true, "en_GB.po"},
+        // Not a language code even so, or not where the piece looks.
+        {"english-GB.po", false, ""},
+        {"en-G.po", false, ""},
+        {"VELM3/en-GB.po", true, ""},
+        {"VELM3/cg/en-GB.po", true, ""},
+        {"en-GB.txt", false, ""},
+    };
+    for (const Case& c : cases) {
+        const auto v = JudgeOwnFiles({{c.path, 100}}, c.fromFolder);
+        ASSERT_EQ(v.size(), 1u);
+        EXPECT_EQ(int(v[0].verdict), int(*c.name ? OwnVerdict::Misnamed : OwnVerdict::Ignored)) << c.path;
+        EXPECT_EQ(v[0].name, c.name) << c.path;
     }
 }
 

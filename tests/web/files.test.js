@@ -236,7 +236,7 @@ test('a file over the limit is refused by name and limit; what is chosen while a
     await page.evaluate(() => { document.getElementById('tools-status').textContent = ''; });
     await page.setInputFiles('#own-files-input', dir.file('title.bmp'));
     await page.waitForFunction(() => document.getElementById('tools-status').textContent.trim() !== '');
-    assert.match(await page.textContent('#tools-status'), /“title\.bmp” was not taken: it is larger than 64 MiB/);
+    assert.match(await page.textContent('#tools-status'), /"title\.bmp" was not taken: it is larger than 64 MiB/);
     // In a play, with a box open: the refusal and a count loaded wait until it is answered.
     await h.play(page);
     await h.importCount(page, 'not a number');
@@ -262,7 +262,7 @@ test('subtitles files are taken into lang/ beside the program, within their own 
   const { context, page } = await h.open(browser, server);
   const said = await choose(page, [file('pt_BR.po', po), file('de.po', Buffer.alloc(1024 * 1024 + 1, 0x20))]);
   assert.match(said, /lang\/pt_BR\.po/);
-  assert.match(said, /“de\.po” was not taken: it is larger than 1 MiB/);
+  assert.match(said, /"de\.po" was not taken: it is larger than 1 MiB/);
   assert.deepEqual(await startAgain(page), []);
   const held = await page.evaluate(() => Array.from(window.Module.FS.readFile('/poroneka/lang/pt_BR.po')));
   assert.deepEqual(Buffer.from(held), po);

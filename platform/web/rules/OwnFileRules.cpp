@@ -1,24 +1,52 @@
-// The own-file rule for the page, as a small module of its own: the page asks it which of
-// the files the player chose the piece takes, whether or not the program is running.
+// The portable layer's rules for the page, as a small module of its own (rules.js) the page
+// can ask at any time, whether or not the program is running: which of the files the player
+// chose the piece takes, which language codes there are, the subtitles' language for a locale.
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "platform/LanguageCode.h"
 #include "platform/OwnFiles.h"
+#include "platform/Subtitles.h"
+
+namespace {
+
+std::vector<std::string> lines(const char* text) {
+    std::vector<std::string> out;
+    const std::string all = text ? text : "";
+    for (size_t from = 0; from < all.size();) {
+        size_t end = all.find('\n', from);
+        if (end == std::string::npos) end = all.size();
+        out.push_back(all.substr(from, end - from));
+        from = end + 1;
+    }
+    return out;
+}
+
+std::string lower(std::string s) {
+    for (char& c : s)
+        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+    return s;
+}
+
+char* copy(const std::string& text) {
+    char* result = static_cast<char*>(std::malloc(text.size() + 1));
+    if (result) std::memcpy(result, text.c_str(), text.size() + 1);
+    return result;
+}
+
+}  // namespace
 
 extern "C" {
 
 // `listing`: a "path\tsize" line per file chosen. Gives (malloc'ed) a line per file:
-// "taken\tplace", "ignored", "large\tplace\tlimit in MiB" or "twin\tplace\tother path".
+// "taken\tplace", "ignored", "large\tplace\tlimit in MiB", "twin\tplace\tother path" (the
+// place in lower case, one for all the names that differ only in case) or "misnamed\tname it
+// should have".
 char* pn_judge(const char* listing, int fromFolder) {
     std::vector<OwnFileChoice> choices;
-    const std::string all = listing ? listing : "";
-    for (size_t from = 0; from < all.size();) {
-        size_t end = all.find('\n', from);
-        if (end == std::string::npos) end = all.size();
-        const std::string line = all.substr(from, end - from);
-        from = end + 1;
+    for (const std::string& line : lines(listing)) {
         const size_t tab = line.rfind('\t');
         OwnFileChoice c;
         c.path = line.substr(0, tab);
@@ -31,12 +59,20 @@ char* pn_judge(const char* listing, int fromFolder) {
         case OwnVerdict::Taken: out += "taken\t" + v.place; break;
         case OwnVerdict::Ignored: out += "ignored"; break;
         case OwnVerdict::TooLarge: out += "large\t" + v.place + "\t" + std::to_string(v.limit >> 20); break;
-        case OwnVerdict::Twin: out += "twin\t" + v.place + "\t" + v.twin; break;
+        case OwnVerdict::Twin: out += "twin\t" + lower(v.place) + "\t" + v.twin; break;
+        case OwnVerdict::Misnamed: out += "misnamed\t" + v.name; break;
         }
         out += '\n';
     }
-    char* result = static_cast<char*>(std::malloc(out.size() + 1));
-    if (result) std::memcpy(result, out.c_str(), out.size() + 1);
-    return result;
+    return copy(out);
+}
+
+// 1 when `code` is a language code a subtitles file can carry.
+int pn_valid_language(const char* code) { return code && ValidLanguageCode(code) ? 1 : 0; }
+
+// The subtitles' language for a player whose languages are `locales` (the browser's, first
+// preferred first, a tag a line: "pt-BR"), of `languages` (a code a line): malloc'ed, "" for none.
+char* pn_subtitles_for_locale(const char* locales, const char* languages) {
+    return copy(Subtitles::ForLocale(lines(locales), lines(languages)));
 }
 }
