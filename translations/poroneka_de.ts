@@ -281,8 +281,8 @@
         <translation>Ihre Dateien sind gespeichert (%1). Sie werden ab dem nächsten Start verwendet.</translation>
     </message>
     <message>
-        <source>None of these files is one of the piece’s: cg/title.bmp, cg/a1.bmp … cg/b5.bmp, dat/name.dat, lang/&lt;language&gt;.po.</source>
-        <translation>Keine dieser Dateien gehört zum Werk: cg/title.bmp, cg/a1.bmp … cg/b5.bmp, dat/name.dat, lang/&lt;Sprache&gt;.po.</translation>
+        <source>None of these files is one of the piece’s: %1.</source>
+        <translation>Keine dieser Dateien gehört zum Werk: %1.</translation>
     </message>
     <message>
         <source>Your files could not be kept: %1</source>
@@ -291,10 +291,6 @@
     <message>
         <source>The shipped files are used from the next start.</source>
         <translation>Die mitgelieferten Dateien werden ab dem nächsten Start verwendet.</translation>
-    </message>
-    <message>
-        <source>“%1” was not taken: it is larger than %2 MiB, more than a file of this program can be.</source>
-        <translation>„%1“ wurde nicht übernommen: Sie ist größer als %2 MiB, mehr als eine Datei dieses Programms sein kann.</translation>
     </message>
     <message>
         <source>The piece could not be loaded: %1</source>
@@ -311,10 +307,6 @@
     <message>
         <source>The play has ended. This play could not be kept: the browser did not store the play count.</source>
         <translation>Das Spiel ist zu Ende. Dieses Spiel konnte nicht gezählt werden: Der Browser hat den Spielzähler nicht gespeichert.</translation>
-    </message>
-    <message>
-        <source>“%1” and “%2” were not taken: their names differ only in case, so which one is meant is not clear.</source>
-        <translation>„%1“ und „%2“ wurden nicht übernommen: Ihre Namen unterscheiden sich nur in Groß- und Kleinschreibung, daher ist unklar, welche gemeint ist.</translation>
     </message>
     <message>
         <source>Subtitles</source>
@@ -339,6 +331,10 @@
     <message>
         <source>Loading the piece… (%1 of %2 files)</source>
         <translation>Das Werk wird geladen… (%1 von %2 Dateien)</translation>
+    </message>
+    <message>
+        <source>Waiting for the browser’s storage…</source>
+        <translation>Warten auf den Speicher des Browsers…</translation>
     </message>
     <message>
         <source>Full screen</source>
@@ -377,6 +373,10 @@
     <message>
         <source>&quot;%1&quot; was not taken: it is larger than %2 MiB, more than a file of this program can be.</source>
         <translation>„%1“ wurde nicht übernommen: Sie ist größer als %2 MiB, mehr als eine Datei dieses Programms sein kann.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not taken: a subtitles file is named after its language code, as &quot;%2&quot;.</source>
+        <translation>&quot;%1&quot; wurde nicht übernommen: Eine Untertiteldatei wird nach ihrem Sprachcode benannt, z. B. &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; and &quot;%2&quot; were not taken: their names differ only in case, so which one is meant is not clear.</source>

@@ -281,8 +281,8 @@
         <translation>Sus archivos se han guardado (%1). Se usarán a partir del próximo inicio.</translation>
     </message>
     <message>
-        <source>None of these files is one of the piece’s: cg/title.bmp, cg/a1.bmp … cg/b5.bmp, dat/name.dat, lang/&lt;language&gt;.po.</source>
-        <translation>Ninguno de estos archivos es de la obra: cg/title.bmp, cg/a1.bmp … cg/b5.bmp, dat/name.dat, lang/&lt;idioma&gt;.po.</translation>
+        <source>None of these files is one of the piece’s: %1.</source>
+        <translation>Ninguno de estos archivos es de la obra: %1.</translation>
     </message>
     <message>
         <source>Your files could not be kept: %1</source>
@@ -291,10 +291,6 @@
     <message>
         <source>The shipped files are used from the next start.</source>
         <translation>Los archivos incluidos se usarán a partir del próximo inicio.</translation>
-    </message>
-    <message>
-        <source>“%1” was not taken: it is larger than %2 MiB, more than a file of this program can be.</source>
-        <translation>«%1» no se ha tomado: supera los %2 MiB, más de lo que puede ocupar un archivo de este programa.</translation>
     </message>
     <message>
         <source>The piece could not be loaded: %1</source>
@@ -311,10 +307,6 @@
     <message>
         <source>The play has ended. This play could not be kept: the browser did not store the play count.</source>
         <translation>La partida ha terminado. Esta partida no se ha podido contar: el navegador no guardó el recuento de partidas.</translation>
-    </message>
-    <message>
-        <source>“%1” and “%2” were not taken: their names differ only in case, so which one is meant is not clear.</source>
-        <translation>«%1» y «%2» no se han tomado: sus nombres solo se diferencian en mayúsculas y minúsculas, así que no está claro cuál se quiere.</translation>
     </message>
     <message>
         <source>Subtitles</source>
@@ -339,6 +331,10 @@
     <message>
         <source>Loading the piece… (%1 of %2 files)</source>
         <translation>Cargando la obra… (%1 de %2 archivos)</translation>
+    </message>
+    <message>
+        <source>Waiting for the browser’s storage…</source>
+        <translation>Esperando al almacenamiento del navegador…</translation>
     </message>
     <message>
         <source>Full screen</source>
@@ -377,6 +373,10 @@
     <message>
         <source>&quot;%1&quot; was not taken: it is larger than %2 MiB, more than a file of this program can be.</source>
         <translation>«%1» no se ha tomado: supera los %2 MiB, más de lo que puede ocupar un archivo de este programa.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not taken: a subtitles file is named after its language code, as &quot;%2&quot;.</source>
+        <translation>&quot;%1&quot; no se ha aceptado: un archivo de subtítulos lleva el código de su idioma, como &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; and &quot;%2&quot; were not taken: their names differ only in case, so which one is meant is not clear.</source>

@@ -281,8 +281,8 @@
         <translation>Vos fichiers sont conservés (%1). Ils seront utilisés dès le prochain démarrage.</translation>
     </message>
     <message>
-        <source>None of these files is one of the piece’s: cg/title.bmp, cg/a1.bmp … cg/b5.bmp, dat/name.dat, lang/&lt;language&gt;.po.</source>
-        <translation>Aucun de ces fichiers n’appartient à l’œuvre : cg/title.bmp, cg/a1.bmp … cg/b5.bmp, dat/name.dat, lang/&lt;langue&gt;.po.</translation>
+        <source>None of these files is one of the piece’s: %1.</source>
+        <translation>Aucun de ces fichiers n’appartient à l’œuvre : %1.</translation>
     </message>
     <message>
         <source>Your files could not be kept: %1</source>
@@ -291,10 +291,6 @@
     <message>
         <source>The shipped files are used from the next start.</source>
         <translation>Les fichiers fournis seront utilisés dès le prochain démarrage.</translation>
-    </message>
-    <message>
-        <source>“%1” was not taken: it is larger than %2 MiB, more than a file of this program can be.</source>
-        <translation>« %1 » n’a pas été pris : il dépasse %2 Mio, plus qu’aucun fichier de ce programme ne peut faire.</translation>
     </message>
     <message>
         <source>The piece could not be loaded: %1</source>
@@ -311,10 +307,6 @@
     <message>
         <source>The play has ended. This play could not be kept: the browser did not store the play count.</source>
         <translation>La partie est terminée. Elle n’a pas pu être comptée : le navigateur n’a pas conservé le compte des parties.</translation>
-    </message>
-    <message>
-        <source>“%1” and “%2” were not taken: their names differ only in case, so which one is meant is not clear.</source>
-        <translation>« %1 » et « %2 » n’ont pas été pris : leurs noms ne diffèrent que par la casse, on ne sait donc pas lequel est voulu.</translation>
     </message>
     <message>
         <source>Subtitles</source>
@@ -339,6 +331,10 @@
     <message>
         <source>Loading the piece… (%1 of %2 files)</source>
         <translation>Chargement de l’œuvre… (%1 sur %2 fichiers)</translation>
+    </message>
+    <message>
+        <source>Waiting for the browser’s storage…</source>
+        <translation>En attente du stockage du navigateur…</translation>
     </message>
     <message>
         <source>Full screen</source>
@@ -377,6 +373,10 @@
     <message>
         <source>&quot;%1&quot; was not taken: it is larger than %2 MiB, more than a file of this program can be.</source>
         <translation>« %1 » n’a pas été pris : il dépasse %2 Mio, plus qu’aucun fichier de ce programme ne peut faire.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not taken: a subtitles file is named after its language code, as &quot;%2&quot;.</source>
+        <translation>&quot;%1&quot; n’a pas été pris : un fichier de sous-titres porte le code de sa langue, comme &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; and &quot;%2&quot; were not taken: their names differ only in case, so which one is meant is not clear.</source>

@@ -281,8 +281,8 @@
         <translation>파일을 보관했습니다 (%1). 다음 시작부터 사용됩니다.</translation>
     </message>
     <message>
-        <source>None of these files is one of the piece’s: cg/title.bmp, cg/a1.bmp … cg/b5.bmp, dat/name.dat, lang/&lt;language&gt;.po.</source>
-        <translation>이 파일들 중 작품의 파일은 하나도 없습니다: cg/title.bmp, cg/a1.bmp … cg/b5.bmp, dat/name.dat, lang/&lt;언어&gt;.po.</translation>
+        <source>None of these files is one of the piece’s: %1.</source>
+        <translation>이 파일들 중 작품의 파일은 하나도 없습니다: %1.</translation>
     </message>
     <message>
         <source>Your files could not be kept: %1</source>
@@ -291,10 +291,6 @@
     <message>
         <source>The shipped files are used from the next start.</source>
         <translation>다음 시작부터 함께 제공된 파일이 사용됩니다.</translation>
-    </message>
-    <message>
-        <source>“%1” was not taken: it is larger than %2 MiB, more than a file of this program can be.</source>
-        <translation>“%1”은(는) 받지 않았습니다: %2MiB보다 커서 이 프로그램의 파일이 될 수 있는 크기를 넘습니다.</translation>
     </message>
     <message>
         <source>The piece could not be loaded: %1</source>
@@ -311,10 +307,6 @@
     <message>
         <source>The play has ended. This play could not be kept: the browser did not store the play count.</source>
         <translation>플레이가 끝났습니다. 이번 플레이는 기록되지 못했습니다: 브라우저가 플레이 횟수를 저장하지 않았습니다.</translation>
-    </message>
-    <message>
-        <source>“%1” and “%2” were not taken: their names differ only in case, so which one is meant is not clear.</source>
-        <translation>“%1”과(와) “%2”은(는) 받지 않았습니다: 이름이 대소문자만 달라서 어느 쪽인지 분명하지 않습니다.</translation>
     </message>
     <message>
         <source>Subtitles</source>
@@ -339,6 +331,10 @@
     <message>
         <source>Loading the piece… (%1 of %2 files)</source>
         <translation>작품을 불러오는 중… (파일 %2개 중 %1개)</translation>
+    </message>
+    <message>
+        <source>Waiting for the browser’s storage…</source>
+        <translation>브라우저 저장소의 응답을 기다리는 중…</translation>
     </message>
     <message>
         <source>Full screen</source>
@@ -377,6 +373,10 @@
     <message>
         <source>&quot;%1&quot; was not taken: it is larger than %2 MiB, more than a file of this program can be.</source>
         <translation>&quot;%1&quot;은(는) 받지 않았습니다: %2MiB보다 커서 이 프로그램의 파일이 될 수 있는 크기를 넘습니다.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not taken: a subtitles file is named after its language code, as &quot;%2&quot;.</source>
+        <translation>&quot;%1&quot; 파일은 사용하지 않습니다: 자막 파일의 이름은 언어 코드입니다(예: &quot;%2&quot;).</translation>
     </message>
     <message>
         <source>&quot;%1&quot; and &quot;%2&quot; were not taken: their names differ only in case, so which one is meant is not clear.</source>

@@ -281,8 +281,8 @@
         <translation>Seus arquivos foram guardados (%1). Eles serão usados a partir do próximo início.</translation>
     </message>
     <message>
-        <source>None of these files is one of the piece’s: cg/title.bmp, cg/a1.bmp … cg/b5.bmp, dat/name.dat, lang/&lt;language&gt;.po.</source>
-        <translation>Nenhum destes arquivos é da obra: cg/title.bmp, cg/a1.bmp … cg/b5.bmp, dat/name.dat, lang/&lt;idioma&gt;.po.</translation>
+        <source>None of these files is one of the piece’s: %1.</source>
+        <translation>Nenhum destes arquivos é da obra: %1.</translation>
     </message>
     <message>
         <source>Your files could not be kept: %1</source>
@@ -291,10 +291,6 @@
     <message>
         <source>The shipped files are used from the next start.</source>
         <translation>Os arquivos que acompanham a obra serão usados a partir do próximo início.</translation>
-    </message>
-    <message>
-        <source>“%1” was not taken: it is larger than %2 MiB, more than a file of this program can be.</source>
-        <translation>“%1” não foi aceito: é maior que %2 MiB, mais do que um arquivo deste programa pode ter.</translation>
     </message>
     <message>
         <source>The piece could not be loaded: %1</source>
@@ -311,10 +307,6 @@
     <message>
         <source>The play has ended. This play could not be kept: the browser did not store the play count.</source>
         <translation>A partida terminou. Esta partida não pôde ser contada: o navegador não guardou a contagem de partidas.</translation>
-    </message>
-    <message>
-        <source>“%1” and “%2” were not taken: their names differ only in case, so which one is meant is not clear.</source>
-        <translation>“%1” e “%2” não foram aceitos: seus nomes diferem só em maiúsculas e minúsculas, então não está claro qual deles é o certo.</translation>
     </message>
     <message>
         <source>Subtitles</source>
@@ -339,6 +331,10 @@
     <message>
         <source>Loading the piece… (%1 of %2 files)</source>
         <translation>Carregando a obra… (%1 de %2 arquivos)</translation>
+    </message>
+    <message>
+        <source>Waiting for the browser’s storage…</source>
+        <translation>Aguardando o armazenamento do navegador…</translation>
     </message>
     <message>
         <source>Full screen</source>
@@ -377,6 +373,10 @@
     <message>
         <source>&quot;%1&quot; was not taken: it is larger than %2 MiB, more than a file of this program can be.</source>
         <translation>“%1” não foi aceito: é maior que %2 MiB, mais do que um arquivo deste programa pode ter.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not taken: a subtitles file is named after its language code, as &quot;%2&quot;.</source>
+        <translation>&quot;%1&quot; não foi aceito: um arquivo de legendas leva o código do seu idioma, como &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; and &quot;%2&quot; were not taken: their names differ only in case, so which one is meant is not clear.</source>

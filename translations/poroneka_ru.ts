@@ -281,8 +281,8 @@
         <translation>Ваши файлы сохранены (%1). Они будут использоваться со следующего запуска.</translation>
     </message>
     <message>
-        <source>None of these files is one of the piece’s: cg/title.bmp, cg/a1.bmp … cg/b5.bmp, dat/name.dat, lang/&lt;language&gt;.po.</source>
-        <translation>Ни один из этих файлов не относится к произведению: cg/title.bmp, cg/a1.bmp … cg/b5.bmp, dat/name.dat, lang/&lt;язык&gt;.po.</translation>
+        <source>None of these files is one of the piece’s: %1.</source>
+        <translation>Ни один из этих файлов не относится к произведению: %1.</translation>
     </message>
     <message>
         <source>Your files could not be kept: %1</source>
@@ -291,10 +291,6 @@
     <message>
         <source>The shipped files are used from the next start.</source>
         <translation>Поставляемые файлы будут использоваться со следующего запуска.</translation>
-    </message>
-    <message>
-        <source>“%1” was not taken: it is larger than %2 MiB, more than a file of this program can be.</source>
-        <translation>«%1» не принят: он больше %2 МиБ, больше, чем может быть файл этой программы.</translation>
     </message>
     <message>
         <source>The piece could not be loaded: %1</source>
@@ -311,10 +307,6 @@
     <message>
         <source>The play has ended. This play could not be kept: the browser did not store the play count.</source>
         <translation>Игра окончена. Эту игру не удалось засчитать: браузер не сохранил счётчик игр.</translation>
-    </message>
-    <message>
-        <source>“%1” and “%2” were not taken: their names differ only in case, so which one is meant is not clear.</source>
-        <translation>«%1» и «%2» не приняты: их имена различаются только регистром букв, поэтому неясно, какой из них имеется в виду.</translation>
     </message>
     <message>
         <source>Subtitles</source>
@@ -339,6 +331,10 @@
     <message>
         <source>Loading the piece… (%1 of %2 files)</source>
         <translation>Произведение загружается… (%1 из %2 файлов)</translation>
+    </message>
+    <message>
+        <source>Waiting for the browser’s storage…</source>
+        <translation>Ожидание хранилища браузера…</translation>
     </message>
     <message>
         <source>Full screen</source>
@@ -377,6 +373,10 @@
     <message>
         <source>&quot;%1&quot; was not taken: it is larger than %2 MiB, more than a file of this program can be.</source>
         <translation>«%1» не принят: он больше %2 МиБ, больше, чем может быть файл этой программы.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not taken: a subtitles file is named after its language code, as &quot;%2&quot;.</source>
+        <translation>&quot;%1&quot; не принят: файл субтитров называется кодом своего языка, например &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; and &quot;%2&quot; were not taken: their names differ only in case, so which one is meant is not clear.</source>

@@ -281,8 +281,8 @@
         <translation>你的文件已保存（%1）。下次启动时起使用。</translation>
     </message>
     <message>
-        <source>None of these files is one of the piece’s: cg/title.bmp, cg/a1.bmp … cg/b5.bmp, dat/name.dat, lang/&lt;language&gt;.po.</source>
-        <translation>这些文件都不是本作品的文件：cg/title.bmp、cg/a1.bmp … cg/b5.bmp、dat/name.dat、lang/&lt;语言&gt;.po。</translation>
+        <source>None of these files is one of the piece’s: %1.</source>
+        <translation>这些文件都不是本作品的文件：%1。</translation>
     </message>
     <message>
         <source>Your files could not be kept: %1</source>
@@ -291,10 +291,6 @@
     <message>
         <source>The shipped files are used from the next start.</source>
         <translation>下次启动时起使用随附的文件。</translation>
-    </message>
-    <message>
-        <source>“%1” was not taken: it is larger than %2 MiB, more than a file of this program can be.</source>
-        <translation>未采用“%1”：它大于 %2 MiB，超过了本程序任何文件可能的大小。</translation>
     </message>
     <message>
         <source>The piece could not be loaded: %1</source>
@@ -311,10 +307,6 @@
     <message>
         <source>The play has ended. This play could not be kept: the browser did not store the play count.</source>
         <translation>游玩结束。本次游玩未能记下：浏览器没有保存游玩次数。</translation>
-    </message>
-    <message>
-        <source>“%1” and “%2” were not taken: their names differ only in case, so which one is meant is not clear.</source>
-        <translation>未采用“%1”和“%2”：它们的名称只有大小写不同，无法确定指的是哪一个。</translation>
     </message>
     <message>
         <source>Subtitles</source>
@@ -339,6 +331,10 @@
     <message>
         <source>Loading the piece… (%1 of %2 files)</source>
         <translation>正在载入作品…（已载入 %1/%2 个文件）</translation>
+    </message>
+    <message>
+        <source>Waiting for the browser’s storage…</source>
+        <translation>正在等待浏览器的存储…</translation>
     </message>
     <message>
         <source>Full screen</source>
@@ -377,6 +373,10 @@
     <message>
         <source>&quot;%1&quot; was not taken: it is larger than %2 MiB, more than a file of this program can be.</source>
         <translation>未采用“%1”：它大于 %2 MiB，超过了本程序任何文件可能的大小。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not taken: a subtitles file is named after its language code, as &quot;%2&quot;.</source>
+        <translation>未采用 &quot;%1&quot;：字幕文件以其语言代码命名，例如 &quot;%2&quot;。</translation>
     </message>
     <message>
         <source>&quot;%1&quot; and &quot;%2&quot; were not taken: their names differ only in case, so which one is meant is not clear.</source>

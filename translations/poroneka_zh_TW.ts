@@ -281,8 +281,8 @@
         <translation>你的檔案已保存（%1）。下次啟動起使用。</translation>
     </message>
     <message>
-        <source>None of these files is one of the piece’s: cg/title.bmp, cg/a1.bmp … cg/b5.bmp, dat/name.dat, lang/&lt;language&gt;.po.</source>
-        <translation>這些檔案都不是本作品的檔案：cg/title.bmp、cg/a1.bmp … cg/b5.bmp、dat/name.dat、lang/&lt;語言&gt;.po。</translation>
+        <source>None of these files is one of the piece’s: %1.</source>
+        <translation>這些檔案都不是本作品的檔案：%1。</translation>
     </message>
     <message>
         <source>Your files could not be kept: %1</source>
@@ -291,10 +291,6 @@
     <message>
         <source>The shipped files are used from the next start.</source>
         <translation>下次啟動起使用隨附的檔案。</translation>
-    </message>
-    <message>
-        <source>“%1” was not taken: it is larger than %2 MiB, more than a file of this program can be.</source>
-        <translation>未採用「%1」：它大於 %2 MiB，超過本程式任何檔案可能的大小。</translation>
     </message>
     <message>
         <source>The piece could not be loaded: %1</source>
@@ -311,10 +307,6 @@
     <message>
         <source>The play has ended. This play could not be kept: the browser did not store the play count.</source>
         <translation>遊玩結束。這次遊玩未能記下：瀏覽器沒有儲存遊玩次數。</translation>
-    </message>
-    <message>
-        <source>“%1” and “%2” were not taken: their names differ only in case, so which one is meant is not clear.</source>
-        <translation>未採用「%1」和「%2」：它們的名稱只有大小寫不同，無法確定指的是哪一個。</translation>
     </message>
     <message>
         <source>Subtitles</source>
@@ -339,6 +331,10 @@
     <message>
         <source>Loading the piece… (%1 of %2 files)</source>
         <translation>正在載入作品…（已載入 %1／%2 個檔案）</translation>
+    </message>
+    <message>
+        <source>Waiting for the browser’s storage…</source>
+        <translation>正在等待瀏覽器的儲存空間…</translation>
     </message>
     <message>
         <source>Full screen</source>
@@ -377,6 +373,10 @@
     <message>
         <source>&quot;%1&quot; was not taken: it is larger than %2 MiB, more than a file of this program can be.</source>
         <translation>未採用「%1」：它大於 %2 MiB，超過本程式任何檔案可能的大小。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not taken: a subtitles file is named after its language code, as &quot;%2&quot;.</source>
+        <translation>未採用 &quot;%1&quot;：字幕檔以其語言代碼命名，例如 &quot;%2&quot;。</translation>
     </message>
     <message>
         <source>&quot;%1&quot; and &quot;%2&quot; were not taken: their names differ only in case, so which one is meant is not clear.</source>

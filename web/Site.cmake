@@ -34,7 +34,7 @@ target_link_options(poroneka_rules PRIVATE
   -sEXPORT_NAME=PoronekaRules
   -sSINGLE_FILE=1
   -sFILESYSTEM=0
-  "-sEXPORTED_FUNCTIONS=['_pn_judge','_pn_languages','_pn_valid_language','_pn_subtitles_for_locale','_malloc','_free']"
+  "-sEXPORTED_FUNCTIONS=['_pn_judge','_pn_languages','_pn_subtitles_for_locale','_malloc','_free']"
   "-sEXPORTED_RUNTIME_METHODS=['UTF8ToString','stringToUTF8','lengthBytesUTF8']")
 
 # The page's constants from the portable layer (page-rules.js): made at build time by a small

@@ -47,12 +47,11 @@ const Rules = (function () {
     return answer;
   }
 
-  // The rules that need the module, once it is in: {validLanguage, languages, subtitlesForLocale}.
+  // The rules that need the module, once it is in: {languages, subtitlesForLocale}.
   let asked = null;
   function load() {
     if (!asked) {
       asked = loadModule().then((r) => ({
-        validLanguage: (code) => ask(r, 'pn_valid_language', String(code)) === 1,
         // The languages to offer of `codes`, in the program's order, each named in itself
         // ("Deutsch", "中文（简体）"): [{code, name}]; codes no file may carry are left out.
         languages: (codes) => askText(r, 'pn_languages', codes.join('\n')).split('\n').filter((l) => l)

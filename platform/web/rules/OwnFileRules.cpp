@@ -1,12 +1,11 @@
 // The portable layer's rules for the page, as a small module of its own (rules.js) the page
 // can ask at any time, whether or not the program is running: which of the files the player
-// chose the piece takes, which language codes there are, the subtitles' language for a locale.
+// chose the piece takes, and the subtitles' language for a locale.
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
-#include "platform/LanguageCode.h"
 #include "platform/OwnFiles.h"
 #include "platform/Subtitles.h"
 
@@ -66,9 +65,6 @@ char* pn_judge(const char* listing, int fromFolder) {
     }
     return copy(out);
 }
-
-// 1 when `code` is a language code a subtitles file can carry.
-int pn_valid_language(const char* code) { return code && ValidLanguageCode(code) ? 1 : 0; }
 
 // The subtitles' language for a player whose languages are `locales` (the browser's, first
 // preferred first, a tag a line: "pt-BR"), of `languages` (a code a line): malloc'ed, "" for none.
