@@ -116,10 +116,7 @@ RecordPlaces FindRecordPlaces(const QString& programFolder) {
     RecordPlaces places;
     const QString dat = QDir(programFolder).filePath(QStringLiteral("dat"));
     places.beside = QDir(dat).filePath(QStringLiteral("my.dat"));
-    // A relative XDG_DATA_HOME is not valid and is ignored, as the desktop's rules say.
-    QString data = qEnvironmentVariable("XDG_DATA_HOME");
-    if (data.isEmpty() || QDir::isRelativePath(data)) data = QDir::homePath() + QStringLiteral("/.local/share");
-    places.own = QDir(data).filePath(QStringLiteral("poroneka/my.dat"));
+    places.own = QFile::decodeName(OwnRecordPath().c_str());
     places.inUse = QFile::decodeName(ChooseRecordPlace(QFile::encodeName(places.beside).toStdString()).save.c_str());
     return places;
 }

@@ -1,12 +1,11 @@
 // The program's entry: the command line, then the start-up sequence on the application object.
 #include <QApplication>
-#include <QFile>
 #include <cstdio>
 #include <cstdlib>
 
 #include "app/CommandLine.h"
+#include "app/Start.h"
 #include "platform/Forms.h"
-#include "platform/Subtitles.h"
 #include "platform/Translations.h"
 #include "platform/qt/WindowChoice.h"
 #include "ui/Unit1.h"
@@ -71,15 +70,9 @@ int main(int argc, char** argv) {
     nameTheProgram();
     InstallTranslations();
 
-    GentleMode = choices.gentle;
     SetWindowChoice({choices.scale, choices.fullScreen, choices.gentle});
-    Application->Initialize();
-    Application->SetTitle("ぽろねか");
-    // Before the window is built, so that its caption and buttons get their subtitles too.
-    if (!choices.subtitles.empty())
-        Subtitles::Load(choices.subtitles,
-                        Subtitles::Folders(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString()));
-    Application->CreateForm(Form1);
+    StartPlay(PlayChoices{choices.gentle, choices.subtitles, std::nullopt});
+    // The desktop waits in the loop until the play ends.
     const int code = Application->Run();
     // Destroys the window and its controls.
     delete Application;

@@ -1,5 +1,6 @@
 #include "data/PlayData.h"
 
+#include "platform/PlayCount.h"
 #include "platform/TextFiles.h"
 #include "ui/Unit1.h"
 
@@ -14,39 +15,13 @@ void ForgetPlayRecord() {
     PlayCountOnDisk.reset();
 }
 
-namespace {
-
-// Reads the count from the record as it is now; nullopt when the file cannot be read.
-std::optional<int32_t> countOnDiskNow() {
-    TextFile f;
-    AssignFile(f, PlayRecordFile().ReadPath());
-    int32_t count = 0;
-    Reset(f);
-    Read(f, count);
-    if (IsOpen(f)) CloseFile(f);
-    if (IOResult() != 0) return std::nullopt;
-    return count;
-}
-
-}  // namespace
-
 // Each file is used inside a protected block: the guard closes it on the way out, and a
 // failed open is reported as itself rather than as the close of a file never opened.
 void TForm1::LoadPlayData() {
     PlayRecordSeen = true;
     PlayCountOnDisk.reset();
-    {
-        TextFile f;
-        AssignFile(f, PlayRecordFile().ReadPath());
-        CloseFileGuard guard(f);
-        Reset(f);
-        IOCheck();
-        // A number that does not read stores 0, so a bad record counts as no plays yet.
-        Read(f, PlayRecord.PlayCount);
-        ReadLn(f);
-        IOCheck();
-        PlayCountOnDisk = PlayRecord.PlayCount;
-    }
+    ReadPlayCount(PlayRecordFile().ReadPath(), PlayRecord.PlayCount);
+    PlayCountOnDisk = PlayRecord.PlayCount;
     {
         TextFile f;
         AssignFile(f, AssetPath("\\dat\\") + "name.dat");
@@ -64,16 +39,7 @@ void TForm1::LoadPlayData() {
 // on the way keeps the old file.
 void TForm1::SavePlayData() {
     RecordLock lock(PlayRecordFile(), RecordLockWaitMilliseconds);
-    TextFile f;
-    AssignFile(f, PlayRecordFile().save);
-    {
-        CloseFileGuard guard(f);
-        Rewrite(f);
-        IOCheck();
-        Write(f, PlayRecord.PlayCount);
-        WriteLn(f);
-        IOCheck();
-    }
+    WritePlayCount(PlayRecordFile().save, PlayRecord.PlayCount);
     PlayRecordSeen = true;
     PlayCountOnDisk = PlayRecord.PlayCount;
 }
@@ -83,7 +49,7 @@ void TForm1::SavePlayData() {
 // never looked at the record keeps its own count.
 bool CatchUpWithRecord() {
     if (!PlayRecordSeen) return false;
-    std::optional<int32_t> now = countOnDiskNow();
+    std::optional<int32_t> now = PeekPlayCount(PlayRecordFile().ReadPath());
     if (!now || now == PlayCountOnDisk) return false;
     PlayRecord.PlayCount = *now;
     PlayCountOnDisk = now;

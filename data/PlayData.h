@@ -8,9 +8,6 @@
 // The record's place for this run, chosen the first time it is asked.
 const RecordPlace& PlayRecordFile();
 
-// How long a closing copy waits for another copy's save before it saves unlocked.
-constexpr int RecordLockWaitMilliseconds = 2000;
-
 // What this copy last knew of the record on disk: whether it has read or written it at
 // all, and the count it last read or wrote (none after a failed read).
 extern bool PlayRecordSeen;

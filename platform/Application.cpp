@@ -19,6 +19,8 @@ std::string& exeNameOverride() {
 
 void SetExeNameOverride(const std::string& exePath) { exeNameOverride() = exePath; }
 
+TApplication* Application = new TApplication();
+
 TApplication::TApplication() = default;
 
 TApplication::~TApplication() {
@@ -33,9 +35,35 @@ void TApplication::SetTitle(const std::string& title) {
     title_ = title;
 }
 
+void TApplication::Initialize() { TheBackend().Initialize(); }
+
 std::string TApplication::ExeName() const {
     if (!exeNameOverride().empty()) return exeNameOverride();
-    return ExecutablePath();
+    return TheBackend().ExecutablePath();
+}
+
+int TApplication::Run() {
+    if (mainForm_ && !terminated_) {
+        mainForm_->Show();
+        TheBackend().MainFormShown(*mainForm_, title_);
+    }
+    const int code = terminated_ ? 0 : TheBackend().RunLoop();
+    if (mainForm_) TheBackend().HideForm(*mainForm_, caHide);
+    return code;
+}
+
+void TApplication::RunDriven(std::function<void()> ended) {
+    if (mainForm_ && !terminated_) {
+        mainForm_->Show();
+        TheBackend().MainFormShown(*mainForm_, title_);
+    }
+    TheBackend().DriveLoop([this] { return terminated_; }, std::move(ended));
+}
+
+void TApplication::Terminate() {
+    terminated_ = true;
+    // Leaves the loop at its next turn; the handler that asked runs on to its end first.
+    TheBackend().EndLoop();
 }
 
 void TApplication::HandleException(const std::exception& e) { ShowErrorBox(e.what()); }

@@ -5,12 +5,23 @@
 #include <string>
 #include <vector>
 
+#include "platform/Backend.h"
 #include "platform/BitmapData.h"
 #include "platform/CanvasPixels.h"
 #include "platform/Graphics.h"
 #include "platform/TextInk.h"
 
 using namespace CanvasPixels;
+
+namespace {
+TextInker inker = nullptr;
+}  // namespace
+
+void SetTextInker(TextInker given) { inker = given; }
+
+TextInk RenderTextInk(const TFont& font, const std::string& text) {
+    return inker ? inker(font, text) : TheBackend().InkText(font, text);
+}
 
 namespace {
 

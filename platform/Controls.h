@@ -23,14 +23,16 @@ public:
     int Width() const { return width_; }
     int Height() const { return height_; }
     TForm* Parent() const { return parent_; }
-    ControlImpl* Impl() const { return impl_.get(); }
+    ControlImpl* Impl() const { return impl_; }
 
 protected:
     explicit TControl(TForm* parent);
+    // The backend's side, made by the subclass's constructor.
+    void attach(ControlImpl* impl);
     TForm* parent_;
     int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
     std::string name_;
-    std::unique_ptr<ControlImpl> impl_;
+    ControlImpl* impl_ = nullptr;
 };
 
 class TImage;
@@ -58,9 +60,24 @@ public:
     TCanvas& Canvas();
     bool HasBitmap() const;  // false until a picture is loaded or the canvas is first used
     TCanvas& Bitmap() { return bitmap_; }  // the layer's own access, creates nothing
+    const TCanvas& Bitmap() const { return bitmap_; }
+
+    // What changed of the bitmap since it was last presented: the union of the changed areas,
+    // or all of it (its size too, perhaps) when `whole`.
+    struct Change {
+        bool pending = false;
+        bool whole = false;
+        TRect area{};
+    };
+    const Change& Changed() const { return change_; }
+    // The change to present now; the image is then up to date.
+    Change TakeChange();
+    // Marks the bitmap changed (area, or all of it when null): what SetBounds and the canvas call.
+    void NoteChange(const TRect* area);
 
 private:
     TCanvas bitmap_;
+    Change change_;
 };
 
 // A push button with a caption; Space and Enter press it when it has the focus.
@@ -68,8 +85,9 @@ class TBitBtn : public TControl {
 public:
     explicit TBitBtn(TForm* parent);
     ~TBitBtn() override;
+    // The button shows the caption and its subtitle; the caption itself is kept as given.
     void SetCaption(const std::string& caption);
-    std::string Caption() const;
+    std::string Caption() const { return caption_; }
     void SetTabOrder(int order);
     int TabOrder() const { return tabOrder_; }
     void SetFocus();
@@ -78,6 +96,7 @@ public:
     TNotifyEvent OnClick;
 
 private:
+    std::string caption_;
     int tabOrder_ = -1;
 };
 
@@ -97,16 +116,16 @@ public:
     void SetOnTimer(TNotifyEvent handler);
     // Runs one tick now, as the event loop would (inside the guard, never re-entered).
     void Tick();
-
-    class Impl;  // the backend's, a TimerCore
+    // The schedule, with the backend's clock and wake-up.
+    TimerCore& Core() { return *core_; }
 
 private:
     friend class TimerCore;
-    TimerCore& core();  // impl_, as the shared part sees it (defined where Impl is)
+    TForm* owner_;
     int interval_ = 1000;
     bool enabled_ = true;
     TNotifyEvent onTimer_;
-    std::unique_ptr<Impl> impl_;
+    std::unique_ptr<TimerCore> core_;
 };
 
 // The pure schedule behind TTimer, in milliseconds of the backend's clock.

@@ -4,6 +4,7 @@
 
 #include "platform/Backend.h"
 #include "platform/Forms.h"
+#include "platform/Presents.h"
 #include "platform/Subtitles.h"
 
 namespace {
@@ -30,6 +31,7 @@ std::vector<std::string> captionsOf(TMsgDlgButtons buttons) {
 }
 
 DialogPresenter* currentPresenter = nullptr;
+int openBoxes = 0;
 
 // The piece's own texts get their subtitles; an error box's text is the program's own
 // message, already in the player's language.
@@ -39,7 +41,15 @@ TModalResult present(BoxRequest box) {
         box.CaptionSubtitle = Subtitles::Of(box.Caption);
         for (const std::string& caption : box.Buttons) box.ButtonSubtitles.push_back(Subtitles::OfButton(caption));
     }
-    return RunBox(box, currentPresenter ? *currentPresenter : RealDialogPresenter());
+    Backend& backend = TheBackend();
+    struct Open {
+        Open() { ++openBoxes; }
+        ~Open() { --openBoxes; }
+    } open;
+    // A box runs its own event loop: what a tick drew before it opened is on screen first, and
+    // while it is open the windows behind it present at once again.
+    Presents::LoopScope loop;
+    return backend.RunBox(box, currentPresenter ? *currentPresenter : backend.Boxes());
 }
 
 }  // namespace
@@ -63,6 +73,8 @@ TModalResult EscapeResult(const std::vector<std::string>& captions) {
 }
 
 void SetDialogPresenter(DialogPresenter* p) { currentPresenter = p; }
+
+bool BoxOpen() { return openBoxes > 0; }
 
 void ShowMessage(const std::string& text) {
     present(BoxRequest{BoxKind::Message, applicationTitle(), text, {OkCaption}});

@@ -15,7 +15,13 @@ void FormMembers::destroyOwned() {
     std::vector<TObject*> owned;
     owned.swap(owned_);
     for (auto it = owned.rbegin(); it != owned.rend(); ++it) delete *it;
+    controls_.clear();
     buttons_.clear();
+}
+
+void FormMembers::removeControl(TControl* control) {
+    if (destroying_) return;
+    controls_.erase(std::remove(controls_.begin(), controls_.end(), control), controls_.end());
 }
 
 void FormMembers::removeButton(TBitBtn* button) {

@@ -1,9 +1,10 @@
 #pragma once
 // What a form keeps of its members on every backend: the controls and timers it owns and
-// deletes with itself, and its buttons, in Tab order.
+// deletes with itself, its controls in the order they were made, and its buttons, in Tab order.
 #include <vector>
 
 class TObject;
+class TControl;
 class TBitBtn;
 
 class FormMembers {
@@ -12,6 +13,11 @@ public:
     void release(TObject* object);
     // Deletes the owned objects, the last made first; what they release meanwhile is ignored.
     void destroyOwned();
+    bool destroying() const { return destroying_; }
+
+    void addControl(TControl* control) { controls_.push_back(control); }
+    void removeControl(TControl* control);
+    const std::vector<TControl*>& controls() const { return controls_; }
 
     void addButton(TBitBtn* button) { buttons_.push_back(button); }
     void removeButton(TBitBtn* button);
@@ -20,11 +26,9 @@ public:
     std::vector<TBitBtn*> buttonsInTabOrder() const;
     TBitBtn* firstTabStop() const;
 
-protected:
-    bool destroying() const { return destroying_; }
-
 private:
     std::vector<TObject*> owned_;
+    std::vector<TControl*> controls_;
     std::vector<TBitBtn*> buttons_;
     bool destroying_ = false;
 };

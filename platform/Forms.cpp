@@ -1,7 +1,55 @@
-// The form's portable part: what a close does, whatever shows the form.
+// The form, the same on every backend: its settings, what a close does, showing it with its
+// first tab stop focused. The backend shows it in a window of its own.
 #include "platform/Forms.h"
 
 #include "platform/Backend.h"
+#include "platform/Presents.h"
+#include "platform/Subtitles.h"
+
+TForm::TForm() : impl_(TheBackend().CreateForm(*this)) {
+    TheBackend().SetFrame(*this, position_, borderStyle_, borderIcons_);
+    ApplyFont();
+}
+
+TForm::~TForm() {
+    Presents::forget(this);
+    members_.destroyOwned();
+    TheBackend().DestroyForm(impl_);
+}
+
+void TForm::SetDesignBounds(int left, int top) {
+    designLeft_ = left;
+    designTop_ = top;
+    TheBackend().SetDesignBounds(*this, left, top);
+}
+
+void TForm::SetClientSize(int width, int height) {
+    clientWidth_ = width;
+    clientHeight_ = height;
+    TheBackend().SetClientSize(*this, width, height);
+}
+
+void TForm::SetPosition(TPosition position) {
+    position_ = position;
+    TheBackend().SetFrame(*this, position_, borderStyle_, borderIcons_);
+}
+
+void TForm::SetBorderStyle(TFormBorderStyle style) {
+    borderStyle_ = style;
+    TheBackend().SetFrame(*this, position_, borderStyle_, borderIcons_);
+}
+
+void TForm::SetBorderIcons(TBorderIcons icons) {
+    borderIcons_ = icons;
+    TheBackend().SetFrame(*this, position_, borderStyle_, borderIcons_);
+}
+
+void TForm::SetCaption(const std::string& caption) {
+    caption_ = caption;
+    TheBackend().SetCaption(*this, caption, Subtitles::Of(caption));
+}
+
+void TForm::ApplyFont() { TheBackend().SetFont(*this, Font); }
 
 void TForm::Close() {
     // A close asked for while one is under way (or after the end) changes nothing.
@@ -18,5 +66,31 @@ void TForm::Close() {
         if (Application) Application->Terminate();
         return;
     }
-    Hide(action);
+    // A form that is not the main form hides (caHide, caFree) or is minimised.
+    TheBackend().HideForm(*this, action);
 }
+
+void TForm::CloseRequested() {
+    if (BoxOpen()) return;
+    Close();
+}
+
+void TForm::Update() {
+    // Inside a tick the frame reaches the screen when the tick's handler returns, before
+    // anything else runs: a fill and the text drawn on it straight after are shown together.
+    if (Presents::gathering())
+        Presents::request(this);
+    else
+        TheBackend().PresentForm(*this);
+}
+
+void TForm::TabOrderChanged() { TheBackend().SetTabOrder(*this, members_.buttonsInTabOrder()); }
+
+void TForm::Show() {
+    TabOrderChanged();
+    TheBackend().ShowForm(*this);
+    if (!TheBackend().FormHasFocus(*this))
+        if (TBitBtn* first = members_.firstTabStop()) first->SetFocus();
+}
+
+bool TForm::Visible() const { return TheBackend().FormVisible(*this); }

@@ -7,6 +7,7 @@
 
 #include "Classes.h"
 #include "Controls.h"
+#include "FormMembers.h"
 #include "Graphics.h"
 
 enum TPosition { poDesigned, poScreenCenter };
@@ -15,7 +16,7 @@ enum TBorderIcon : unsigned { biSystemMenu = 1, biMinimize = 2, biMaximize = 4, 
 using TBorderIcons = unsigned;
 enum TCloseAction { caNone, caHide, caFree, caMinimize };
 
-class FormImpl;
+class FormImpl;  // the backend's
 
 class TForm : public TObject {
 public:
@@ -26,13 +27,14 @@ public:
 
     void SetDesignBounds(int left, int top);
     void SetClientSize(int width, int height);
-    int ClientWidth() const;
-    int ClientHeight() const;
+    int ClientWidth() const { return clientWidth_; }
+    int ClientHeight() const { return clientHeight_; }
     void SetPosition(TPosition position);
     void SetBorderStyle(TFormBorderStyle style);
     void SetBorderIcons(TBorderIcons icons);
+    // The window shows the caption and its subtitle; the caption itself is kept as given.
     void SetCaption(const std::string& caption);
-    std::string Caption() const;
+    std::string Caption() const { return caption_; }
     TFont Font;  // the buttons' font; applied by ApplyFont
     void ApplyFont();
 
@@ -43,18 +45,37 @@ public:
     // redraw is carried out as the handler returns, together with whatever it drew after the
     // call, before anything else runs; a box opened by the handler shows it first.
     void Update();
+    // Shows the form, its buttons in Tab order, the first tab stop focused unless one is.
     void Show();
     bool Visible() const;
+    // The window system or the page asks to close the form (its close box): dropped while a
+    // box is open, since every other window is out of reach then.
+    void CloseRequested();
 
     TNotifyEvent OnCreate;
     std::function<void(TObject* Sender, TCloseAction& Action)> OnClose;
 
-    FormImpl* Impl() const { return impl_.get(); }
+    FormImpl* Impl() const { return impl_; }
+    // Its controls and timers, and its buttons in Tab order.
+    FormMembers& Members() { return members_; }
+    const FormMembers& Members() const { return members_; }
+    TPosition Position() const { return position_; }
+    TFormBorderStyle BorderStyle() const { return borderStyle_; }
+    TBorderIcons BorderIcons() const { return borderIcons_; }
+    int DesignLeft() const { return designLeft_; }
+    int DesignTop() const { return designTop_; }
+    // The buttons' order changed: tells the backend.
+    void TabOrderChanged();
 
 private:
-    // What a close does to a form that is not the main form (caHide, caMinimize, caFree).
-    void Hide(TCloseAction action);
-    std::unique_ptr<FormImpl> impl_;
+    FormMembers members_;
+    FormImpl* impl_;
+    std::string caption_;
+    int clientWidth_ = 0, clientHeight_ = 0;
+    int designLeft_ = 0, designTop_ = 0;
+    TPosition position_ = poDesigned;
+    TFormBorderStyle borderStyle_ = bsSizeable;
+    TBorderIcons borderIcons_ = biSystemMenu | biMinimize | biMaximize;
     bool closing_ = false;
 };
 
@@ -76,6 +97,10 @@ public:
     // Shows the main form (centred, first tab stop focused) and runs the event loop
     // until Terminate. Returns the process exit code.
     int Run();
+    // The same where the program does not wait in its loop (the browser): shows the main form
+    // and hands the loop to whoever turns it; returns at once, and ended() runs once the
+    // application has terminated.
+    void RunDriven(std::function<void()> ended);
     void Terminate();
     bool Terminated() const { return terminated_; }
     // The real path of the running executable, links resolved.

@@ -38,6 +38,8 @@ std::string dataHome() {
 
 std::string PlayerDataHome() { return dataHome(); }
 
+std::string OwnRecordPath() { return dataHome() + "/poroneka/my.dat"; }
+
 namespace {
 
 // The player may change the file: it has a write bit (root included) and access allows it.
@@ -73,7 +75,7 @@ RecordPlace ChooseRecordPlace(const std::string& besideExecutable) {
     if (stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return place;
     if (access(folder.c_str(), W_OK | X_OK) == 0) return place;
     if (writableFile(resolved)) return place;
-    place.save = dataHome() + "/poroneka/my.dat";
+    place.save = OwnRecordPath();
     place.own = true;
     return place;
 }

@@ -28,9 +28,14 @@ const RecordPlace& PlayRecordPlace(const std::string& besideExecutable);
 void ForgetPlayRecordPlace();  // for tests: the next call chooses again
 // The player's own data folder: $XDG_DATA_HOME when absolute, else ~/.local/share.
 std::string PlayerDataHome();
+// The player's own record in it: <data home>/poroneka/my.dat.
+std::string OwnRecordPath();
 
 // Makes the folder of an own record (and those above it) if missing. Returns 0 or errno.
 int MakeRecordFolder(const RecordPlace& place);
+
+// How long a copy waits for another copy's save before it goes on unlocked.
+constexpr int RecordLockWaitMilliseconds = 2000;
 
 // An exclusive lock on the record's folder, held while this object lives. A copy waits
 // at most `waitMilliseconds` for another to finish its save, then goes on unlocked, so a
@@ -39,6 +44,7 @@ int MakeRecordFolder(const RecordPlace& place);
 // A backend whose running copies cannot share a file lock (pages in a browser) installs its
 // own: acquire waits at most the given time and tells whether it got the lock; release
 // gives it back. Both null: the folder's file lock.
+
 struct RecordLockHooks {
     bool (*acquire)(int waitMilliseconds) = nullptr;
     void (*release)() = nullptr;

@@ -1,5 +1,5 @@
 #pragma once
-// How a backend turns a text run into ink: the cell TextOut fills, and which of its pixels are ink.
+// How a text run becomes ink: the cell TextOut fills, and which of its pixels are ink.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -9,7 +9,11 @@ struct TextInk {
     std::vector<uint8_t> ink;    // width * height, row by row: 1 where the text's colour goes
                                  // (empty: no ink at all, for a cell too large to keep or a text the backend cannot ink)
 };
-// Implemented by each backend. text is UTF-8; only the font's Name, size (PixelHeight) and Style matter.
+// What the canvas asks: the backend's ink (Backend::InkText), or the inker set below. text is
+// UTF-8; only the font's Name, size (PixelHeight) and Style matter.
 TextInk RenderTextInk(const TFont& font, const std::string& text);
+// A tool's own inker in place of the backend's (nullptr: the backend's again).
+using TextInker = TextInk (*)(const TFont& font, const std::string& text);
+void SetTextInker(TextInker inker);
 // Cells of more pixels than this are given without ink: the brush fills them, nothing more.
 constexpr int64_t MaxTextInkPixels = int64_t(1) << 22;

@@ -2,6 +2,8 @@
 
 #include "platform/Backend.h"
 #include "platform/Controls.h"
+#include "platform/Forms.h"
+#include "platform/Presents.h"
 
 void TimerCore::aimAt(double due) {
     due_ = due;
@@ -21,14 +23,18 @@ std::exception_ptr TimerCore::RunHandler() {
     if (busy_ || !owner_->onTimer_) return nullptr;
     busy_ = true;
     std::exception_ptr failure;
-    AroundHandler([&] {
-        try {
-            TNotifyEvent handler = owner_->onTimer_;  // the handler may replace itself
-            handler(owner_);
-        } catch (...) {
-            failure = std::current_exception();
-        }
-    });
+    {
+        // What the tick drew is presented once, as the handler returns, failed or not.
+        Presents::TickScope presenting(owner_->owner_);
+        AroundHandler([&] {
+            try {
+                TNotifyEvent handler = owner_->onTimer_;  // the handler may replace itself
+                handler(owner_);
+            } catch (...) {
+                failure = std::current_exception();
+            }
+        });
+    }
     busy_ = false;
     return failure;
 }
@@ -50,24 +56,34 @@ void TimerCore::Fire() {
     Report(failure);
 }
 
-// The timer's settings, the same on every backend; its Impl is the backend's TimerCore.
+// The timer, the same on every backend; its core is the backend's TimerCore.
+TTimer::TTimer(TForm* owner) : owner_(owner), core_(TheBackend().CreateTimer(*this, owner)) {
+    if (owner_) owner_->Members().adopt(this);
+    core_->Restart();
+}
+
+TTimer::~TTimer() {
+    core_.reset();
+    if (owner_) owner_->Members().release(this);
+}
+
 void TTimer::SetInterval(int milliseconds) {
     if (milliseconds == interval_) return;
     interval_ = milliseconds;
-    core().Restart();
+    core_->Restart();
 }
 
 void TTimer::SetEnabled(bool enabled) {
     if (enabled == enabled_) return;
     enabled_ = enabled;
-    core().Restart();
+    core_->Restart();
 }
 
 void TTimer::SetOnTimer(TNotifyEvent handler) {
     const bool had = bool(onTimer_);
     onTimer_ = std::move(handler);
     // Giving a handler arms the timer; replacing one keeps the running schedule.
-    if (had != bool(onTimer_)) core().Restart();
+    if (had != bool(onTimer_)) core_->Restart();
 }
 
-void TTimer::Tick() { TimerCore::Report(core().RunHandler()); }
+void TTimer::Tick() { TimerCore::Report(core_->RunHandler()); }

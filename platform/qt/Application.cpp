@@ -13,8 +13,12 @@
 #include "platform/Forms.h"
 #include "platform/SysUtils.h"
 #include "platform/qt/FormImpl.h"
+#include "platform/qt/QtBackend.h"
 
-TApplication* Application = new TApplication();
+Backend& ProgramBackend() {
+    static QtBackend backend;
+    return backend;
+}
 
 namespace {
 QEventLoop*& mainLoop() {
@@ -30,7 +34,7 @@ QIcon programIcon() {
     return QIcon();
 }
 
-void TApplication::Initialize() {
+void QtBackend::Initialize() {
     // The Wayland app id, matching poroneka.desktop.
     QGuiApplication::setDesktopFileName(QStringLiteral("poroneka"));
     if (!qApp) return;
@@ -51,43 +55,41 @@ void TApplication::Initialize() {
     if (!icon.isNull()) QApplication::setWindowIcon(icon);
 }
 
-int TApplication::Run() {
+void QtBackend::MainFormShown(TForm& form, const std::string& title) {
+    QWidget* w = form.Impl()->widget();
+    // The task bar's name for the window (_NET_WM_ICON_NAME on X11): the title, while the
+    // caption stays the window's own.
+    if (!title.empty()) w->setWindowIconText(QString::fromStdString(title));
+    w->raise();
+    w->activateWindow();
+}
+
+int QtBackend::RunLoop() {
     if (!qApp) {
         std::fprintf(stderr, "poroneka: %s\n",
                      qPrintable(QCoreApplication::translate("Application", "the application has no event loop")));
         return 1;
     }
-    int code = 0;
-    if (mainForm_ && !terminated_) {
-        if (QWidget* w = mainForm_->Impl()->widget())
-            // The task bar's name for the window (_NET_WM_ICON_NAME on X11): the title, while
-            // the caption stays the window's own.
-            if (!title_.empty()) w->setWindowIconText(QString::fromStdString(title_));
-        mainForm_->Show();
-        if (QWidget* w = mainForm_->Impl()->widget()) {
-            w->raise();
-            w->activateWindow();
-        }
-    }
-    if (!terminated_) {
-        // A loop of our own: Terminate ends this one only, so a box still open when it is
-        // asked keeps working, and no quit is left pending for later loops.
-        QEventLoop loop;
-        mainLoop() = &loop;
-        code = loop.exec();
-        mainLoop() = nullptr;
-    }
-    if (mainForm_ && mainForm_->Impl()->widget()) mainForm_->Impl()->widget()->hide();
+    // A loop of our own: Terminate ends this one only, so a box still open when it is asked
+    // keeps working, and no quit is left pending for later loops.
+    QEventLoop loop;
+    mainLoop() = &loop;
+    const int code = loop.exec();
+    mainLoop() = nullptr;
     return code;
 }
 
-void TApplication::Terminate() {
-    terminated_ = true;
-    // Leaves the loop at its next turn; the handler that asked runs on to its end first.
+// Qt's loop is the program's own: it waits in it, and the end follows.
+void QtBackend::DriveLoop(std::function<bool()> done, std::function<void()> ended) {
+    if (!done()) RunLoop();
+    if (ended) ended();
+}
+
+void QtBackend::EndLoop() {
     if (mainLoop()) mainLoop()->exit(0);
 }
 
-std::string ExecutablePath() {
+std::string QtBackend::ExecutablePath() {
     std::error_code ec;
     const std::filesystem::path real = std::filesystem::canonical("/proc/self/exe", ec);
     if (!ec) return real.string();

@@ -24,7 +24,7 @@ public:
     // The canvas changed (only area, unless null): repaint at the next turn of the loop, at
     // the form's Update, or, inside a tick, when the tick's handler returns.
     void markChanged(const TRect* area);
-    bool hasPending() const { return pending_; }
+    bool hasPending() const;
     // Marks what a pending repaint has to paint for the form's next paint.
     void markPendingDirty();
     // Paints what changed now, with every other widget of the window marked dirty.
@@ -37,10 +37,12 @@ protected:
 private:
     void updateOpaque();
     int scale() const;  // its form's
+    // Where area of the bitmap (all of it when null) shows in the view, clipped to what is seen.
+    QRect visibleArea(const TRect* area) const;
+    // What the image's pending change has to paint.
+    QRect pendingArea() const;
 
 private:
     TImage* owner_;
-    bool pending_ = false;
-    QRect dirty_;  // what a pending repaint has to paint
     QImage view_;  // the bitmap's pixels as Qt paints them, over the same memory
 };

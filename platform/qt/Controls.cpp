@@ -11,13 +11,13 @@
 #include "platform/Descriptions.h"
 #include "platform/Controls.h"
 #include "platform/Forms.h"
-#include "platform/Subtitles.h"
 #include "platform/BitmapData.h"
 #include "platform/qt/Accessibility.h"
 #include "platform/qt/BitmapImage.h"
 #include "platform/qt/ControlImpl.h"
 #include "platform/qt/FormImpl.h"
-#include "platform/qt/Presents.h"
+#include "platform/Presents.h"
+#include "platform/qt/QtBackend.h"
 #include "platform/qt/SubtitledButton.h"
 #include "platform/qt/WindowChoice.h"
 
@@ -89,26 +89,32 @@ void ImageWidget::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
 }
 
-void ImageWidget::markChanged(const TRect* area) {
-    if (!area) updateOpaque();
+QRect ImageWidget::visibleArea(const TRect* area) const {
     // The bitmap sits at the view's top-left corner, each of its pixels a block of the
     // form's scale; those beyond the client area's edge are never seen.
     QRect visible = rect();
     if (parentWidget()) visible &= parentWidget()->rect().translated(-pos());
-    QRect changed = visible;
-    if (area) {
-        const int64_t k = scale();
-        const int64_t left = std::max<int64_t>(area->Left * k, visible.left());
-        const int64_t top = std::max<int64_t>(area->Top * k, visible.top());
-        const int64_t right = std::min<int64_t>(area->Right * k, int64_t(visible.right()) + 1);
-        const int64_t bottom = std::min<int64_t>(area->Bottom * k, int64_t(visible.bottom()) + 1);
-        changed = right > left && bottom > top ? QRect(int(left), int(top), int(right - left), int(bottom - top)) : QRect();
-    }
+    if (!area) return visible;
+    const int64_t k = scale();
+    const int64_t left = std::max<int64_t>(area->Left * k, visible.left());
+    const int64_t top = std::max<int64_t>(area->Top * k, visible.top());
+    const int64_t right = std::min<int64_t>(area->Right * k, int64_t(visible.right()) + 1);
+    const int64_t bottom = std::min<int64_t>(area->Bottom * k, int64_t(visible.bottom()) + 1);
+    return right > left && bottom > top ? QRect(int(left), int(top), int(right - left), int(bottom - top)) : QRect();
+}
+
+QRect ImageWidget::pendingArea() const {
+    const TImage::Change& change = owner_->Changed();
+    if (!change.pending) return QRect();
+    return visibleArea(change.whole ? nullptr : &change.area);
+}
+
+void ImageWidget::markChanged(const TRect* area) {
+    if (!area) updateOpaque();
+    const QRect changed = visibleArea(area);
     if (changed.isEmpty()) return;
-    pending_ = true;
-    dirty_ |= changed;
     // Inside a tick the frame is presented once, when the tick's handler returns.
-    FormImpl* form = owner_->Parent() ? owner_->Parent()->Impl() : nullptr;
+    TForm* form = owner_->Parent();
     if (form && Presents::gathering()) {
         Presents::request(form);
         return;
@@ -116,21 +122,23 @@ void ImageWidget::markChanged(const TRect* area) {
     update(changed);
 }
 
+bool ImageWidget::hasPending() const { return owner_->Changed().pending; }
+
 void ImageWidget::markPendingDirty() {
-    if (pending_) update(dirty_);
+    const QRect area = pendingArea();
+    if (!area.isEmpty()) update(area);
 }
 
 void ImageWidget::repaintPending() {
-    if (!pending_) return;
-    repaint(dirty_);
+    if (!hasPending()) return;
+    const QRect area = pendingArea();
+    if (!area.isEmpty()) repaint(area);
     // Not painted (a window not on screen yet): its first showing paints everything anyway.
-    pending_ = false;
-    dirty_ = QRect();
+    owner_->TakeChange();
 }
 
 void ImageWidget::paintEvent(QPaintEvent* event) {
-    pending_ = false;
-    dirty_ = QRect();
+    owner_->TakeChange();
     const BitmapData& pixels = owner_->Bitmap().Data();
     if (pixels.Empty()) return;
     // The bitmap's own pixels, seen through a QImage made again only when they move.
@@ -150,100 +158,67 @@ void ImageWidget::paintEvent(QPaintEvent* event) {
     countPaint();
 }
 
-TControl::TControl(TForm* parent) : parent_(parent), impl_(std::make_unique<ControlImpl>()) {
-    if (parent_) {
-        parent_->Impl()->adopt(this);
-        parent_->Impl()->addControl(this);
-    }
+ControlImpl* QtBackend::CreateImage(TImage& image) {
+    auto* impl = new ControlImpl;
+    auto* view = new ImageWidget(&image, formWidget(image.Parent()));
+    SetAccessibleAs(view, AccessibleAs::Picture);
+    impl->widget = view;
+    view->show();
+    return impl;
 }
 
-TControl::~TControl() {
-    if (parent_) {
-        parent_->Impl()->removeControl(this);
-        parent_->Impl()->release(this);
-    }
-    delete impl_->widget.data();
+ControlImpl* QtBackend::CreateButton(TBitBtn& button) {
+    auto* impl = new ControlImpl;
+    auto* widget = new ButtonWidget(&button, formWidget(button.Parent()));
+    impl->widget = widget;
+    widget->show();
+    return impl;
 }
 
-void TControl::SetBounds(int left, int top, int width, int height) {
-    left_ = left;
-    top_ = top;
-    width_ = width;
-    height_ = height;
+void QtBackend::DestroyControl(TControl&, ControlImpl* impl) {
+    if (!impl) return;
+    delete impl->widget.data();
+    delete impl;
+}
+
+void QtBackend::SetBounds(TControl& control) {
+    QWidget* w = control.Impl()->widget;
+    if (!w) return;
     // In the form's own pixels, times its scale.
-    if (impl_->widget)
-        impl_->widget->setGeometry(parent_ ? parent_->Impl()->scaled(left, top, width, height) : QRect(left, top, width, height));
+    TForm* form = control.Parent();
+    w->setGeometry(form ? form->Impl()->scaled(control.Left(), control.Top(), control.Width(), control.Height())
+                        : QRect(control.Left(), control.Top(), control.Width(), control.Height()));
     // Which half-picture a button stands under follows where it lies; the picture in the
     // window has a name (the hidden ones beyond its edge have none).
-    if (!impl_->widget) return;
-    if (const auto* button = dynamic_cast<const TBitBtn*>(this))
-        impl_->widget->setAccessibleDescription(QString::fromStdString(ButtonDescription(*button)));
-    if (dynamic_cast<const TImage*>(this))
-        impl_->widget->setAccessibleName(parent_ && WithinClientArea(*parent_, left, top, width, height)
-                                             ? QString::fromStdString(PictureName(CurrentWindowChoice().gentle))
-                                             : QString());
+    if (const auto* button = dynamic_cast<const TBitBtn*>(&control))
+        w->setAccessibleDescription(QString::fromStdString(ButtonDescription(*button)));
+    if (dynamic_cast<const TImage*>(&control))
+        w->setAccessibleName(form && WithinClientArea(*form, control.Left(), control.Top(), control.Width(), control.Height())
+                                 ? QString::fromStdString(PictureName(CurrentWindowChoice().gentle))
+                                 : QString());
 }
 
-void TControl::SetName(const std::string& name) {
-    name_ = name;
-    if (impl_->widget) impl_->widget->setObjectName(QString::fromStdString(name));
+void QtBackend::SetName(TControl& control) {
+    if (QWidget* w = control.Impl()->widget) w->setObjectName(QString::fromStdString(control.Name()));
 }
 
-static void imageChanged(void* context, const TRect* area) { static_cast<ImageWidget*>(context)->markChanged(area); }
-
-TImage::TImage(TForm* parent) : TControl(parent) {
-    auto* view = new ImageWidget(this, formWidget(parent));
-    SetAccessibleAs(view, AccessibleAs::Picture);
-    impl_->widget = view;
-    if (parent_) parent_->Impl()->addImage(view);
-    view->show();
-    bitmap_.SetOnChangeArea(&imageChanged, view);
+void QtBackend::ImageChanged(TImage& image, const TRect* area) {
+    if (auto* view = static_cast<ImageWidget*>(image.Impl()->widget.data())) view->markChanged(area);
 }
 
-TImage::~TImage() {
-    bitmap_.SetOnChangeArea(nullptr, nullptr);
-    if (parent_) parent_->Impl()->removeImage(static_cast<ImageWidget*>(impl_->widget.data()));
+void QtBackend::SetButtonCaption(TBitBtn& button, const std::string& caption, const std::string& subtitle) {
+    auto* widget = static_cast<SubtitledButton*>(button.Impl()->widget.data());
+    widget->setText(QString::fromStdString(caption));
+    widget->setSubtitle(QString::fromStdString(subtitle));
+    widget->setAccessibleDescription(QString::fromStdString(ButtonDescription(button)));
 }
 
-TBitBtn::TBitBtn(TForm* parent) : TControl(parent) {
-    auto* button = new ButtonWidget(this, formWidget(parent));
-    impl_->widget = button;
-    if (parent_) parent_->Impl()->addButton(this);
-    button->show();
-}
-
-TBitBtn::~TBitBtn() {
-    if (parent_) parent_->Impl()->removeButton(this);
-}
-
-void TBitBtn::SetCaption(const std::string& caption) {
-    auto* button = static_cast<SubtitledButton*>(impl_->widget.data());
-    button->setText(QString::fromStdString(caption));
-    button->setSubtitle(QString::fromStdString(Subtitles::Of(caption)));
-    button->setAccessibleDescription(QString::fromStdString(ButtonDescription(*this)));
-}
-
-std::string TBitBtn::Caption() const {
-    return static_cast<QPushButton*>(impl_->widget.data())->text().toStdString();
-}
-
-void TBitBtn::SetTabOrder(int order) {
-    tabOrder_ = order;
-    if (parent_) parent_->Impl()->updateTabOrder();
-}
-
-void TBitBtn::SetFocus() {
-    if (impl_->widget) impl_->widget->setFocus(Qt::OtherFocusReason);
+void QtBackend::FocusButton(TBitBtn& button) {
+    if (QWidget* w = button.Impl()->widget) w->setFocus(Qt::OtherFocusReason);
 }
 
 // The button holds its window's focus (also while another program's window is active).
-bool TBitBtn::Focused() const {
-    QWidget* w = impl_->widget;
+bool QtBackend::ButtonFocused(const TBitBtn& button) {
+    QWidget* w = button.Impl()->widget;
     return w && w->window()->focusWidget() == w;
-}
-
-void TBitBtn::Click() {
-    RunGuarded([this] {
-        if (OnClick) OnClick(this);
-    });
 }

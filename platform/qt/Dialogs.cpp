@@ -24,7 +24,7 @@
 #include "platform/qt/Accessibility.h"
 #include "platform/qt/FormImpl.h"
 #include "platform/qt/FrameExtents.h"
-#include "platform/qt/Presents.h"
+#include "platform/qt/QtBackend.h"
 #include "platform/qt/WindowChoice.h"
 #include "platform/qt/SubtitledButton.h"
 
@@ -317,14 +317,9 @@ public:
 
 }  // namespace
 
-DialogPresenter& RealDialogPresenter() {
+DialogPresenter& QtBackend::Boxes() {
     static QtDialogPresenter presenter;
     return presenter;
 }
 
-// A box runs its own event loop: what a tick drew before it opened is on screen first, and
-// while it is open the windows behind it present at once again.
-TModalResult RunBox(const BoxRequest& box, DialogPresenter& presenter) {
-    Presents::LoopScope loop;
-    return presenter.Present(box);
-}
+TModalResult QtBackend::RunBox(const BoxRequest& box, DialogPresenter& presenter) { return presenter.Present(box); }

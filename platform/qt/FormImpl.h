@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/FormMembers.h"
 #include "platform/Forms.h"
 
 class TBitBtn;
@@ -47,10 +46,11 @@ private:
     TForm* owner_;
 };
 
-class FormImpl : public FormMembers {
+class FormImpl {
 public:
     explicit FormImpl(TForm* owner);
     ~FormImpl();
+    TForm* owner() const { return owner_; }
 
     QWidget* widget() const { return widget_; }
     // The client area, parent of the controls: the whole window while it is framed, centred
@@ -75,16 +75,8 @@ public:
     // Places the client area and lays it out at the scale the window's state gives.
     void layOut();
 
-    void destroyOwned();
-    void updateTabOrder();
-
-    void addImage(ImageWidget* image);
-    void removeImage(ImageWidget* image);
     // Repaints at once whatever changed in its pictures: one flush of the window.
     void repaintPending();
-
-    void addControl(TControl* control) { controls_.push_back(control); }
-    void removeControl(TControl* control);
 
     void applyFrame();
     // The framed window's fixed size: the client size times the framed scale.
@@ -107,11 +99,6 @@ public:
     // The form's font (pixel size at scale 1), given to the window at the scale.
     void setFont(const QFont& font);
 
-    TFormBorderStyle borderStyle = bsSizeable;
-    TBorderIcons borderIcons = biSystemMenu | biMinimize | biMaximize;
-    TPosition position = poDesigned;
-    int designLeft = 0, designTop = 0;
-    int clientWidth = 0, clientHeight = 0;
     bool placed = false;
 
 private:
@@ -122,10 +109,9 @@ private:
     // fit in width × height; 0 where even scale 1 does not.
     int fits(int width, int height, int atMost) const;
 
+    TForm* owner_;
     FormWidget* widget_;
     QWidget* client_;
-    std::vector<ImageWidget*> images_;
-    std::vector<TControl*> controls_;
     QFont font_;
     int chosenScale_ = 1;  // as the player chose it
     int framedScale_ = 1;  // the chosen one, or less where the window would not fit the screen

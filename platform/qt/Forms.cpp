@@ -19,8 +19,8 @@
 #include "platform/qt/Accessibility.h"
 #include "platform/qt/ControlImpl.h"
 #include "platform/qt/FormImpl.h"
+#include "platform/qt/QtBackend.h"
 #include "platform/qt/FrameExtents.h"
-#include "platform/qt/Presents.h"
 #include "platform/qt/WindowChoice.h"
 #include "platform/WholeScale.h"
 #include "platform/qt/SubtitledButton.h"
@@ -82,9 +82,7 @@ void FormWidget::closeEvent(QCloseEvent* event) {
         if (Application) Application->Terminate();
         return;
     }
-    // While a box is open every other window is out of reach, close requests included.
-    if (QApplication::activeModalWidget()) return;
-    owner_->Close();
+    owner_->CloseRequested();
 }
 
 void FormWidget::keyPressEvent(QKeyEvent* event) {
@@ -129,7 +127,7 @@ void FormWidget::changeEvent(QEvent* event) {
         if (FormImpl* form = owner_->Impl()) form->layOut();
 }
 
-FormImpl::FormImpl(TForm* owner) : widget_(new FormWidget(owner)), client_(new QWidget(widget_)) {
+FormImpl::FormImpl(TForm* owner) : owner_(owner), widget_(new FormWidget(owner)), client_(new QWidget(widget_)) {
     widget_->setAttribute(Qt::WA_DeleteOnClose, false);
     client_->setObjectName(QStringLiteral("client"));
     SetAccessibleAs(widget_, AccessibleAs::Frame);
@@ -138,45 +136,16 @@ FormImpl::FormImpl(TForm* owner) : widget_(new FormWidget(owner)), client_(new Q
     if (!icon.isNull()) widget_->setWindowIcon(icon);
 }
 
-FormImpl::~FormImpl() {
-    Presents::forget(this);
-    delete widget_;
-}
-
-void FormImpl::destroyOwned() {
-    FormMembers::destroyOwned();
-    images_.clear();
-    controls_.clear();
-}
-
-void FormImpl::updateTabOrder() {
-    const std::vector<TBitBtn*> ordered = buttonsInTabOrder();
-    for (size_t i = 1; i < ordered.size(); ++i) {
-        QWidget* a = ordered[i - 1]->Impl()->widget;
-        QWidget* b = ordered[i]->Impl()->widget;
-        if (a && b) QWidget::setTabOrder(a, b);
-    }
-}
-
-void FormImpl::addImage(ImageWidget* image) { images_.push_back(image); }
-
-void FormImpl::removeControl(TControl* control) {
-    if (destroying()) return;
-    controls_.erase(std::remove(controls_.begin(), controls_.end(), control), controls_.end());
-}
-
-void FormImpl::removeImage(ImageWidget* image) {
-    if (destroying()) return;
-    images_.erase(std::remove(images_.begin(), images_.end(), image), images_.end());
-}
+FormImpl::~FormImpl() { delete widget_; }
 
 void FormImpl::repaintPending() {
     if (!widget_->isVisible()) return;
     // Every changed part is painted in one go, with one flush of the window: the others are
     // marked, and the synchronous repaint of the last paints them all.
     ImageWidget* last = nullptr;
-    for (ImageWidget* image : images_) {
-        if (!image->hasPending()) continue;
+    for (TControl* control : owner_->Members().controls()) {
+        auto* image = dynamic_cast<ImageWidget*>(control->Impl()->widget.data());
+        if (!image || !image->hasPending()) continue;
         if (last) last->markPendingDirty();
         last = image;
     }
@@ -185,8 +154,9 @@ void FormImpl::repaintPending() {
 
 void FormImpl::applyFrame() {
     Qt::WindowFlags flags = Qt::Window;
+    const TBorderIcons borderIcons = owner_->BorderIcons();
     const bool menu = borderIcons & biSystemMenu;
-    switch (borderStyle) {
+    switch (owner_->BorderStyle()) {
     case bsNone:
         flags |= Qt::FramelessWindowHint;
         break;
@@ -214,8 +184,8 @@ void FormImpl::applyFrame() {
 void FormImpl::applySize() {
     // Full screen has the screen's size; the framed size is given back when it ends.
     if (fullScreen()) return;
-    const int width = clientWidth * framedScale_, height = clientHeight * framedScale_ + subtitleLineHeight(framedScale_);
-    if (borderStyle == bsSizeable) {
+    const int width = owner_->ClientWidth() * framedScale_, height = owner_->ClientHeight() * framedScale_ + subtitleLineHeight(framedScale_);
+    if (owner_->BorderStyle() == bsSizeable) {
         widget_->setMinimumSize(0, 0);
         widget_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         widget_->resize(width, height);
@@ -227,7 +197,7 @@ void FormImpl::applySize() {
 
 int FormImpl::fits(int width, int height, int atMost) const {
     for (int s = atMost; s >= 1; --s)
-        if (clientWidth * s <= width && clientHeight * s + subtitleLineHeight(s) <= height) return s;
+        if (owner_->ClientWidth() * s <= width && owner_->ClientHeight() * s + subtitleLineHeight(s) <= height) return s;
     return 0;
 }
 
@@ -259,7 +229,7 @@ void FormImpl::fitAgainOnceShown() {
 
 void FormImpl::fitTo(const QMargins& frame, bool say) {
     const QScreen* screen = screenFor(widget_);
-    if (!screen || clientWidth <= 0 || clientHeight <= 0) return;
+    if (!screen || owner_->ClientWidth() <= 0 || owner_->ClientHeight() <= 0) return;
     // A window larger than the screen would hide its lower buttons: the framed window takes
     // the largest scale up to the chosen one that fits, frame and title bar included.
     const QRect area = screen->availableGeometry();
@@ -282,12 +252,12 @@ void FormImpl::fitTo(const QMargins& frame, bool say) {
 void FormImpl::placeOnScreen() {
     fitToScreen();
     const QScreen* screen = screenFor(widget_);
-    if (position == poScreenCenter) {
+    if (owner_->Position() == poScreenCenter) {
         if (!screen) return;
         const QRect area = screen->availableGeometry();
         widget_->setGeometry(CentredClientArea(widget_, area));
     } else {
-        widget_->move(designLeft, designTop);
+        widget_->move(owner_->DesignLeft(), owner_->DesignTop());
     }
 }
 
@@ -323,6 +293,7 @@ void FormImpl::setFullScreen(bool on) {
 }
 
 void FormImpl::layOut() {
+    const int clientWidth = owner_->ClientWidth(), clientHeight = owner_->ClientHeight();
     int scale = framedScale_;
     int line = subtitleLineHeight(scale);
     QRect area(0, line, clientWidth * scale, clientHeight * scale);
@@ -346,10 +317,10 @@ QFont FormImpl::subtitleLineFont(int scale) const {
 }
 
 int FormImpl::subtitleLineHeight(int scale) const {
-    if (captionSubtitle_.isEmpty() || clientWidth <= 0) return 0;
+    if (captionSubtitle_.isEmpty() || owner_->ClientWidth() <= 0) return 0;
     const int pad = 2 * scale;
     const QFontMetrics metrics(subtitleLineFont(scale));
-    const QRect lines = metrics.boundingRect(QRect(0, 0, std::max(1, clientWidth * scale - 2 * pad), 1 << 20),
+    const QRect lines = metrics.boundingRect(QRect(0, 0, std::max(1, owner_->ClientWidth() * scale - 2 * pad), 1 << 20),
                                              Qt::AlignHCenter | Qt::TextWordWrap, captionSubtitle_);
     return lines.height() + 2 * pad;
 }
@@ -370,7 +341,7 @@ void FormImpl::setCaption(const QString& caption, const QString& subtitle) {
 void FormImpl::applyScale(int scale) {
     if (scale == scale_) return;
     scale_ = scale;
-    for (TControl* control : controls_)
+    for (TControl* control : owner_->Members().controls())
         if (QWidget* w = control->Impl()->widget)
             w->setGeometry(scaled(control->Left(), control->Top(), control->Width(), control->Height()));
     setFont(font_);
@@ -384,98 +355,74 @@ void FormImpl::setFont(const QFont& font) {
     widget_->setFont(atScale);
 }
 
-TForm::TForm() : impl_(std::make_unique<FormImpl>(this)) {
-    impl_->applyFrame();
-    ApplyFont();
+FormImpl* QtBackend::CreateForm(TForm& form) { return new FormImpl(&form); }
+
+void QtBackend::DestroyForm(FormImpl* form) { delete form; }
+
+void QtBackend::SetDesignBounds(TForm& form, int left, int top) {
+    if (form.Position() == poDesigned) form.Impl()->widget()->move(left, top);
 }
 
-TForm::~TForm() { impl_->destroyOwned(); }
+void QtBackend::SetClientSize(TForm& form, int, int) { form.Impl()->applySize(); }
 
-void TForm::SetDesignBounds(int left, int top) {
-    impl_->designLeft = left;
-    impl_->designTop = top;
-    if (impl_->position == poDesigned) impl_->widget()->move(left, top);
-}
-
-void TForm::SetClientSize(int width, int height) {
-    impl_->clientWidth = width;
-    impl_->clientHeight = height;
-    impl_->applySize();
-}
-
-int TForm::ClientWidth() const { return impl_->clientWidth; }
-int TForm::ClientHeight() const { return impl_->clientHeight; }
-
-void TForm::SetPosition(TPosition position) { impl_->position = position; }
-
-void TForm::SetBorderStyle(TFormBorderStyle style) {
-    impl_->borderStyle = style;
-    impl_->applyFrame();
-}
-
-void TForm::SetBorderIcons(TBorderIcons icons) {
-    impl_->borderIcons = icons;
-    impl_->applyFrame();
-}
+void QtBackend::SetFrame(TForm& form, TPosition, TFormBorderStyle, TBorderIcons) { form.Impl()->applyFrame(); }
 
 // The title bar shows the caption whole; its subtitle has a line beneath the title bar.
-void TForm::SetCaption(const std::string& caption) {
-    impl_->setCaption(QString::fromStdString(caption), QString::fromStdString(Subtitles::Of(caption)));
+void QtBackend::SetCaption(TForm& form, const std::string& caption, const std::string& subtitle) {
+    form.Impl()->setCaption(QString::fromStdString(caption), QString::fromStdString(subtitle));
 }
 
-std::string TForm::Caption() const { return impl_->widget()->property("caption").toString().toStdString(); }
-
-void TForm::ApplyFont() {
+void QtBackend::SetFont(TForm& form, const TFont& given) {
     QFont font;
-    font.setFamilies(japaneseFamilies(Font.Name));
-    font.setPixelSize(std::max(1, Font.PixelHeight()));
-    font.setBold(Font.Style & fsBold);
-    font.setItalic(Font.Style & fsItalic);
-    font.setUnderline(Font.Style & fsUnderline);
-    font.setStrikeOut(Font.Style & fsStrikeOut);
-    QWidget* w = impl_->widget();
-    impl_->setFont(font);
+    font.setFamilies(japaneseFamilies(given.Name));
+    font.setPixelSize(std::max(1, given.PixelHeight()));
+    font.setBold(given.Style & fsBold);
+    font.setItalic(given.Style & fsItalic);
+    font.setUnderline(given.Style & fsUnderline);
+    font.setStrikeOut(given.Style & fsStrikeOut);
+    QWidget* w = form.Impl()->widget();
+    form.Impl()->setFont(font);
     // The caption's subtitle is set in the form's font.
-    if (!impl_->captionSubtitle().isEmpty()) impl_->applySize();
+    if (!form.Impl()->captionSubtitle().isEmpty()) form.Impl()->applySize();
     QPalette palette = w->palette();
-    if (Font.Color != clWindowText) {
-        const QColor color(GetRValue(Font.Color), GetGValue(Font.Color), GetBValue(Font.Color));
+    if (given.Color != clWindowText) {
+        const QColor color(GetRValue(given.Color), GetGValue(given.Color), GetBValue(given.Color));
         palette.setColor(QPalette::WindowText, color);
         palette.setColor(QPalette::ButtonText, color);
         w->setPalette(palette);
     }
 }
 
-void TForm::Hide(TCloseAction action) {
+void QtBackend::SetTabOrder(TForm&, const std::vector<TBitBtn*>& ordered) {
+    for (size_t i = 1; i < ordered.size(); ++i) {
+        QWidget* a = ordered[i - 1]->Impl()->widget;
+        QWidget* b = ordered[i]->Impl()->widget;
+        if (a && b) QWidget::setTabOrder(a, b);
+    }
+}
+
+void QtBackend::HideForm(TForm& form, TCloseAction action) {
     if (action == caMinimize)
-        impl_->widget()->showMinimized();
+        form.Impl()->widget()->showMinimized();
     else
-        impl_->widget()->hide();
+        form.Impl()->widget()->hide();
 }
 
-void TForm::Update() {
-    // Inside a tick the frame reaches the screen when the tick's handler returns, before
-    // anything else runs: a fill and the text drawn on it straight after are shown together.
-    if (Presents::gathering())
-        Presents::request(impl_.get());
-    else
-        impl_->repaintPending();
-}
+void QtBackend::PresentForm(TForm& form) { form.Impl()->repaintPending(); }
 
-void TForm::Show() {
-    if (!impl_->placed) {
-        impl_->placeOnScreen();
-        impl_->placed = true;
+void QtBackend::ShowForm(TForm& form) {
+    FormImpl* impl = form.Impl();
+    if (!impl->placed) {
+        impl->placeOnScreen();
+        impl->placed = true;
         // The main window starts in full screen when the player chose it; leaving full
         // screen then gives the framed window, centred.
-        if (CurrentWindowChoice().fullScreen && Application && Application->MainForm() == this)
-            impl_->setFullScreen(true);
+        if (CurrentWindowChoice().fullScreen && Application && Application->MainForm() == &form)
+            impl->setFullScreen(true);
     }
-    impl_->updateTabOrder();
-    QWidget* w = impl_->widget();
-    w->show();
-    if (!w->focusWidget())
-        if (TBitBtn* first = impl_->firstTabStop()) first->SetFocus();
+    impl->widget()->show();
 }
 
-bool TForm::Visible() const { return impl_->widget()->isVisible(); }
+bool QtBackend::FormHasFocus(const TForm& form) { return form.Impl()->widget()->focusWidget() != nullptr; }
+
+bool QtBackend::FormVisible(const TForm& form) { return form.Impl()->widget()->isVisible(); }

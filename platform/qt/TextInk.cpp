@@ -1,5 +1,5 @@
-// The desktop inks text with Qt (QtTextInk.cpp). Kept apart from it, so a program that brings
-// its own RenderTextInk (the baked cells of the browser) still links the Qt renderer.
+// The desktop inks text with Qt (QtTextInk.cpp).
+#include "platform/qt/QtBackend.h"
 #include "platform/qt/QtTextInk.h"
 
-TextInk RenderTextInk(const TFont& font, const std::string& text) { return QtTextInk(font, text); }
+TextInk QtBackend::InkText(const TFont& font, const std::string& text) { return QtTextInk(font, text); }

@@ -9,7 +9,7 @@
 #include "platform/TimerCore.h"
 #include "platform/qt/ControlImpl.h"
 #include "platform/qt/FormImpl.h"
-#include "platform/qt/Presents.h"
+#include "platform/qt/QtBackend.h"
 
 namespace {
 // Milliseconds of a monotonic clock shared by every timer, so all fall on one 64 Hz grid.
@@ -18,17 +18,14 @@ double nowMs() {
     static const Clock::time_point origin = Clock::now();
     return TimerSchedule::ClockStartMs + std::chrono::duration<double, std::milli>(Clock::now() - origin).count();
 }
-}  // namespace
 
-class TTimer::Impl : public TimerCore {
+class QtTimer : public TimerCore {
 public:
-    Impl(TTimer* owner, TForm* form) : TimerCore(owner), form_(form) {
+    explicit QtTimer(TTimer* owner) : TimerCore(owner) {
         qtimer_.setSingleShot(true);
         qtimer_.setTimerType(Qt::PreciseTimer);
         QObject::connect(&qtimer_, &QTimer::timeout, [this] { Fire(); });
     }
-
-    TForm* form_;
 
 protected:
     double NowMs() const override { return nowMs(); }
@@ -42,23 +39,9 @@ protected:
         qtimer_.start(wait <= 0 ? 0 : int(std::ceil(wait)));
     }
 
-    // What the tick drew is presented once, as the handler returns, failed or not.
-    void AroundHandler(const std::function<void()>& run) override {
-        Presents::TickScope presenting(form_ ? form_->Impl() : nullptr);
-        run();
-    }
-
 private:
     QTimer qtimer_;
 };
+}  // namespace
 
-TimerCore& TTimer::core() { return *impl_; }
-
-TTimer::TTimer(TForm* owner) : impl_(std::make_unique<Impl>(this, owner)) {
-    if (owner) owner->Impl()->adopt(this);
-    impl_->Restart();
-}
-
-TTimer::~TTimer() {
-    if (impl_->form_) impl_->form_->Impl()->release(this);
-}
+std::unique_ptr<TimerCore> QtBackend::CreateTimer(TTimer& timer, TForm*) { return std::make_unique<QtTimer>(&timer); }

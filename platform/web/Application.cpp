@@ -1,56 +1,64 @@
-// The application object in the browser: start-up, the loop, termination and the error guard.
-#include <cstdio>
+// The application in the browser: start-up, the loop the page turns, and the page's events.
 #include <functional>
 
-#include "platform/Backend.h"
-#include "platform/Dialogs.h"
+#include "platform/Controls.h"
 #include "platform/Forms.h"
-#include "platform/Messages.h"
-#include "platform/SysUtils.h"
 #include "platform/web/FormImpl.h"
 #include "platform/web/Loop.h"
 #include "platform/web/Page.h"
 #include "platform/web/PlayerFiles.h"
 #include "platform/web/Storage.h"
-#include "platform/web/WebApplication.h"
+#include "platform/web/WebBackend.h"
 
-TApplication* Application = new TApplication();
+Backend& ProgramBackend() {
+    static WebBackend backend;
+    return backend;
+}
 
-void TApplication::Initialize() {
+void WebBackend::Initialize() {
     Storage::Install();
     PlayerFiles::Place();
 }
 
-// The browser's program does not wait in Run: the page turns its loop (WebApplication.h).
-namespace WebApplication {
-void RunInPage(std::function<void()> ended) {
-    if (Application->MainForm() && !Application->Terminated()) Application->MainForm()->Show();
-    // A store the browser refuses (a private window, a full quota) still lets the piece play.
+// A store the browser refuses (a private window, a full quota) still lets the piece play.
+void WebBackend::MainFormShown(TForm&, const std::string&) {
     Storage::ReportProblem();
     PlayerFiles::ReportProblems();
-    Loop::Drive([] { return Application->Terminated(); }, [ended = std::move(ended)] {
+}
+
+// The program's own loop, sleeping between turns (a box's loop is the same, nested).
+int WebBackend::RunLoop() {
+    Loop::RunUntil([] { return !Application || Application->Terminated(); });
+    Screen::PresentChanged();
+    return 0;
+}
+
+// The page turns the loop: this returns at once, and the end comes back to ended().
+void WebBackend::DriveLoop(std::function<bool()> done, std::function<void()> ended) {
+    Loop::Drive(std::move(done), [ended = std::move(ended)] {
         Screen::PresentChanged();
-        ended();
+        if (ended) ended();
     });
 }
-}  // namespace WebApplication
 
-void TApplication::Terminate() { terminated_ = true; }
+// The loop sees the application terminated at its next turn.
+void WebBackend::EndLoop() {}
 
-std::string ExecutablePath() { return WebFiles::Executable; }
+std::string WebBackend::ExecutablePath() { return WebFiles::Executable; }
 
 // What the page queued while no box is open: a press, the close box, the page's tools.
 void DispatchPageEvent(const PageEvent& event) {
     switch (event.Kind) {
     case PageClick:
         for (TForm* form : AllForms())
-            if (TBitBtn* button = form->Impl()->buttonOf(event.A)) {
-                if (form->Visible()) button->Click();
-                return;
-            }
+            for (TBitBtn* button : form->Members().buttons())
+                if (button->Impl()->handle == event.A) {
+                    if (form->Visible()) button->Click();
+                    return;
+                }
         return;
     case PageClose:
-        if (Application && Application->MainForm()) Application->MainForm()->Close();
+        if (Application && Application->MainForm()) Application->MainForm()->CloseRequested();
         return;
     default:
         Storage::Dispatch(event);

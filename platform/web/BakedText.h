@@ -31,3 +31,7 @@ inline TextInk UnpackBakedText(const BakedText& baked) {
     for (size_t i = 0; i < pixels; ++i) ink.ink[i] = (baked.Bits[i / 8] >> (7 - i % 8)) & 1;
     return ink;
 }
+
+// The cell of a text from the shipped table, or a blank cell of a plausible size for a text
+// nobody baked (BakedTextInk.cpp, where the table is).
+TextInk BakedTextInk(const TFont& font, const std::string& text);

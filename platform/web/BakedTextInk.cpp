@@ -6,8 +6,9 @@
 #include "platform/TextInk.h"
 #include "platform/web/BakedText.h"
 #include "platform/web/BakedText.inc"
+#include "platform/web/WebBackend.h"
 
-TextInk RenderTextInk(const TFont& font, const std::string& text) {
+TextInk BakedTextInk(const TFont& font, const std::string& text) {
     for (const BakedText& baked : BakedTexts)
         if (BakedTextIsFor(baked, font, text)) return UnpackBakedText(baked);
     // A text nobody baked: its cell, about the size the desktop would give it, without ink.
@@ -22,3 +23,5 @@ TextInk RenderTextInk(const TFont& font, const std::string& text) {
     blank.width = int(std::min<int64_t>(width, int64_t(1) << 20));
     return blank;
 }
+
+TextInk WebBackend::InkText(const TFont& font, const std::string& text) { return BakedTextInk(font, text); }

@@ -3,15 +3,14 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/Backend.h"
 #include "platform/BitmapData.h"
 #include "platform/Descriptions.h"
 #include "platform/Controls.h"
 #include "platform/Forms.h"
-#include "platform/Subtitles.h"
 #include "platform/web/FormImpl.h"
 #include "platform/web/Loop.h"
 #include "platform/web/Page.h"
+#include "platform/web/WebBackend.h"
 
 namespace {
 int newHandle() {
@@ -24,43 +23,33 @@ std::vector<TImage*>& allImages() {
     return images;
 }
 
-void imageChanged(void* context, const TRect* area) {
-    ControlImpl& impl = *static_cast<ControlImpl*>(context);
-    if (!area) {
-        impl.wholeDirty = true;
-    } else if (!impl.pending) {
-        impl.dirty = *area;
-    } else {
-        impl.dirty.Left = std::min(impl.dirty.Left, area->Left);
-        impl.dirty.Top = std::min(impl.dirty.Top, area->Top);
-        impl.dirty.Right = std::max(impl.dirty.Right, area->Right);
-        impl.dirty.Bottom = std::max(impl.dirty.Bottom, area->Bottom);
-    }
-    impl.pending = true;
-}
-
 // The part of the bitmap the control shows: from its top-left corner, clipped to the control.
 void present(TImage& image) {
-    ControlImpl& impl = *image.Impl();
-    if (!impl.pending) return;
-    TCanvas& bitmap = image.Bitmap();
+    if (!image.Changed().pending) return;
+    const TImage::Change change = image.TakeChange();
+    const TCanvas& bitmap = image.Bitmap();
     const int width = std::min(bitmap.Width(), image.Width());
     const int height = std::min(bitmap.Height(), image.Height());
-    TRect area = impl.wholeDirty ? Rect(0, 0, width, height) : impl.dirty;
+    TRect area = change.whole ? Rect(0, 0, width, height) : change.area;
     area.Left = std::max(area.Left, 0);
     area.Top = std::max(area.Top, 0);
     area.Right = std::min(area.Right, width);
     area.Bottom = std::min(area.Bottom, height);
-    const bool whole = impl.wholeDirty;
-    impl.pending = false;
-    impl.wholeDirty = false;
-    if (whole) pn_image_put(impl.handle, nullptr, 0, 0, 0, 0, 0, 0, width, height);  // the size may have changed
+    const int handle = image.Impl()->handle;
+    if (change.whole) pn_image_put(handle, nullptr, 0, 0, 0, 0, 0, 0, width, height);  // the size may have changed
     if (area.Width() <= 0 || area.Height() <= 0) return;
     // The bitmap's own pixels are what the canvas takes (red, green, blue, alpha in memory
     // order): the page puts the changed area of them, without a copy of ours.
     const BitmapData& pixels = bitmap.Data();
-    pn_image_put(impl.handle, reinterpret_cast<const uint8_t*>(pixels.Bits()), pixels.Width(), pixels.Height(),
-                 area.Left, area.Top, area.Width(), area.Height(), width, height);
+    pn_image_put(handle, reinterpret_cast<const uint8_t*>(pixels.Bits()), pixels.Width(), pixels.Height(), area.Left,
+                 area.Top, area.Width(), area.Height(), width, height);
+}
+
+ControlImpl* newControl(int kind) {
+    auto* impl = new ControlImpl;
+    impl->handle = newHandle();
+    pn_control_create(impl->handle, kind);
+    return impl;
 }
 }  // namespace
 
@@ -70,73 +59,39 @@ void PresentChanged() {
 }
 }  // namespace Screen
 
-TControl::TControl(TForm* parent) : parent_(parent), impl_(std::make_unique<ControlImpl>()) {
-    impl_->handle = newHandle();
-    if (parent_) parent_->Impl()->adopt(this);
+ControlImpl* WebBackend::CreateImage(TImage& image) {
+    ControlImpl* impl = newControl(PagePicture);
+    impl->image = &image;
+    allImages().push_back(&image);
+    return impl;
 }
 
-TControl::~TControl() {
-    if (parent_) parent_->Impl()->release(this);
-    pn_control_destroy(impl_->handle);
+ControlImpl* WebBackend::CreateButton(TBitBtn&) { return newControl(PageButton); }
+
+void WebBackend::DestroyControl(TControl&, ControlImpl* impl) {
+    if (!impl) return;
+    if (impl->image) {
+        auto& images = allImages();
+        images.erase(std::remove(images.begin(), images.end(), impl->image), images.end());
+    }
+    pn_control_destroy(impl->handle);
+    delete impl;
 }
 
-void TControl::SetBounds(int left, int top, int width, int height) {
-    left_ = left;
-    top_ = top;
-    width_ = width;
-    height_ = height;
-    pn_control_bounds(impl_->handle, left, top, width, height);
-    if (impl_->image) imageChanged(impl_.get(), nullptr);
+void WebBackend::SetBounds(TControl& control) {
+    pn_control_bounds(control.Impl()->handle, control.Left(), control.Top(), control.Width(), control.Height());
 }
 
-void TControl::SetName(const std::string& name) {
-    name_ = name;
-    pn_control_name(impl_->handle, name.c_str());
+void WebBackend::SetName(TControl& control) { pn_control_name(control.Impl()->handle, control.Name().c_str()); }
+
+// The image keeps what changed; the loop presents it before it sleeps.
+void WebBackend::ImageChanged(TImage&, const TRect*) {}
+
+void WebBackend::SetButtonCaption(TBitBtn& button, const std::string& caption, const std::string& subtitle) {
+    pn_button_caption(button.Impl()->handle, caption.c_str(), subtitle.c_str());
+    pn_button_description(button.Impl()->handle, ButtonDescription(button).c_str());
 }
 
-TImage::TImage(TForm* parent) : TControl(parent) {
-    impl_->image = this;
-    pn_control_create(impl_->handle, PagePicture);
-    if (parent_) parent_->Impl()->addImage(this);
-    allImages().push_back(this);
-    bitmap_.SetOnChangeArea(&imageChanged, impl_.get());
-}
+void WebBackend::FocusButton(TBitBtn& button) { pn_button_focus(button.Impl()->handle); }
 
-TImage::~TImage() {
-    bitmap_.SetOnChangeArea(nullptr, nullptr);
-    if (parent_) parent_->Impl()->removeImage(this);
-    auto& images = allImages();
-    images.erase(std::remove(images.begin(), images.end(), this), images.end());
-}
-
-TBitBtn::TBitBtn(TForm* parent) : TControl(parent) {
-    pn_control_create(impl_->handle, PageButton);
-    if (parent_) parent_->Impl()->addButton(this);
-}
-
-TBitBtn::~TBitBtn() {
-    if (parent_) parent_->Impl()->removeButton(this);
-}
-
-void TBitBtn::SetCaption(const std::string& caption) {
-    impl_->caption = caption;
-    pn_button_caption(impl_->handle, caption.c_str(), Subtitles::Of(caption).c_str());
-    pn_button_description(impl_->handle, ButtonDescription(*this).c_str());
-}
-
-std::string TBitBtn::Caption() const { return impl_->caption; }
-
-void TBitBtn::SetTabOrder(int order) {
-    tabOrder_ = order;
-    if (parent_) parent_->Impl()->updateTabOrder();
-}
-
-void TBitBtn::SetFocus() { pn_button_focus(impl_->handle); }
-
-bool TBitBtn::Focused() const { return pn_button_focused(impl_->handle) != 0; }
-
-void TBitBtn::Click() {
-    RunGuarded([this] {
-        if (OnClick) OnClick(this);
-    });
-}
+bool WebBackend::ButtonFocused(const TBitBtn& button) { return pn_button_focused(button.Impl()->handle) != 0; }

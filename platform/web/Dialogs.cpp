@@ -8,6 +8,7 @@
 #include "platform/Forms.h"
 #include "platform/web/Loop.h"
 #include "platform/web/Page.h"
+#include "platform/web/WebBackend.h"
 
 namespace {
 
@@ -53,9 +54,9 @@ public:
 
 }  // namespace
 
-DialogPresenter& RealDialogPresenter() {
+DialogPresenter& WebBackend::Boxes() {
     static PageDialogPresenter presenter;
     return presenter;
 }
 
-TModalResult RunBox(const BoxRequest& box, DialogPresenter& presenter) { return presenter.Present(box); }
+TModalResult WebBackend::RunBox(const BoxRequest& box, DialogPresenter& presenter) { return presenter.Present(box); }

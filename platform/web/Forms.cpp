@@ -1,93 +1,69 @@
 // The form: the page's one framed window, whose close box goes through Close().
 #include <algorithm>
-#include <climits>
 
-#include "platform/Subtitles.h"
-#include "platform/Backend.h"
 #include "platform/Controls.h"
 #include "platform/Forms.h"
 #include "platform/web/FormImpl.h"
-#include "platform/web/Loop.h"
 #include "platform/web/Page.h"
+#include "platform/web/WebBackend.h"
 
 std::vector<TForm*>& AllForms() {
     static std::vector<TForm*> forms;
     return forms;
 }
 
-void FormImpl::destroyOwned() {
-    FormMembers::destroyOwned();
-    images_.clear();
+FormImpl* WebBackend::CreateForm(TForm& form) {
+    AllForms().push_back(&form);
+    return new FormImpl;
 }
 
-void FormImpl::removeImage(TImage* image) {
-    if (destroying()) return;
-    images_.erase(std::remove(images_.begin(), images_.end(), image), images_.end());
-}
-
-// The page's Tab order is the elements' order, so the buttons are put in it.
-void FormImpl::updateTabOrder() {
-    std::vector<int> handles;
-    for (TBitBtn* b : buttonsInTabOrder()) handles.push_back(b->Impl()->handle);
-    pn_button_order(handles.data(), int(handles.size()));
-}
-
-TBitBtn* FormImpl::buttonOf(int handle) const {
-    for (TBitBtn* b : buttons())
-        if (b->Impl()->handle == handle) return b;
-    return nullptr;
-}
-
-TForm::TForm() : impl_(std::make_unique<FormImpl>(this)) { AllForms().push_back(this); }
-
-TForm::~TForm() {
-    impl_->destroyOwned();
+void WebBackend::DestroyForm(FormImpl* impl) {
     auto& forms = AllForms();
-    forms.erase(std::remove(forms.begin(), forms.end(), this), forms.end());
+    forms.erase(std::remove_if(forms.begin(), forms.end(), [impl](TForm* f) { return f->Impl() == impl; }), forms.end());
+    delete impl;
 }
 
 // The page centres its window and has no place of its own for it.
-void TForm::SetDesignBounds(int, int) {}
+void WebBackend::SetDesignBounds(TForm&, int, int) {}
 
-void TForm::SetClientSize(int width, int height) {
-    impl_->clientWidth = width;
-    impl_->clientHeight = height;
-    pn_form_client(width, height);
-}
-
-int TForm::ClientWidth() const { return impl_->clientWidth; }
-int TForm::ClientHeight() const { return impl_->clientHeight; }
+void WebBackend::SetClientSize(TForm&, int width, int height) { pn_form_client(width, height); }
 
 // The window is always centred in the page, fixed in size, with its close box only.
-void TForm::SetPosition(TPosition) {}
-void TForm::SetBorderStyle(TFormBorderStyle) {}
-void TForm::SetBorderIcons(TBorderIcons) {}
+void WebBackend::SetFrame(TForm&, TPosition, TFormBorderStyle, TBorderIcons) {}
 
-void TForm::SetCaption(const std::string& caption) {
-    impl_->caption = caption;
-    pn_form_caption(caption.c_str(), Subtitles::Of(caption).c_str());
+void WebBackend::SetCaption(TForm&, const std::string& caption, const std::string& subtitle) {
+    pn_form_caption(caption.c_str(), subtitle.c_str());
 }
-
-std::string TForm::Caption() const { return impl_->caption; }
 
 // The buttons' face and size are the page's style sheet's: the face asked for, then the one
 // the page ships, 12 pixels high.
-void TForm::ApplyFont() {}
+void WebBackend::SetFont(TForm&, const TFont&) {}
 
-void TForm::Hide(TCloseAction) {
-    impl_->visible = false;
+// The page's Tab order is the elements' order, so the buttons are put in it.
+void WebBackend::SetTabOrder(TForm&, const std::vector<TBitBtn*>& ordered) {
+    std::vector<int> handles;
+    for (TBitBtn* b : ordered) handles.push_back(b->Impl()->handle);
+    pn_button_order(handles.data(), int(handles.size()));
+}
+
+void WebBackend::HideForm(TForm& form, TCloseAction) {
+    form.Impl()->visible = false;
     pn_form_show(0);
 }
 
 // Nothing reaches the screen before the program sleeps, and the loop presents every changed
 // picture just before it does: a tick's fill and the text drawn on it show together.
-void TForm::Update() {}
+void WebBackend::PresentForm(TForm&) {}
 
-void TForm::Show() {
-    impl_->updateTabOrder();
-    impl_->visible = true;
+void WebBackend::ShowForm(TForm& form) {
+    form.Impl()->visible = true;
     pn_form_show(1);
-    if (TBitBtn* first = impl_->firstTabStop()) first->SetFocus();
 }
 
-bool TForm::Visible() const { return impl_->visible; }
+bool WebBackend::FormVisible(const TForm& form) { return form.Impl()->visible; }
+
+bool WebBackend::FormHasFocus(const TForm& form) {
+    for (TBitBtn* b : form.Members().buttons())
+        if (pn_button_focused(b->Impl()->handle)) return true;
+    return false;
+}

@@ -1,7 +1,5 @@
 #include "platform/web/Loop.h"
 
-#include <emscripten.h>
-
 #include <algorithm>
 #include <deque>
 #include <vector>
@@ -9,11 +7,11 @@
 #include "platform/Controls.h"
 #include "platform/Forms.h"
 #include "platform/web/Page.h"
-#include "platform/web/WebTimer.h"
+#include "platform/TimerCore.h"
 
 namespace {
-std::vector<TTimer::Impl*>& timers() {
-    static std::vector<TTimer::Impl*> list;
+std::vector<TimerCore*>& timers() {
+    static std::vector<TimerCore*> list;
     return list;
 }
 
@@ -35,8 +33,8 @@ int beforeSleep() {
     Screen::PresentChanged();
     double wait = IdleSleepMs;
     const double now = Loop::NowMs();
-    for (TTimer::Impl* timer : timers()) {
-        const double due = WebTimer::DueAt(timer);
+    for (TimerCore* timer : timers()) {
+        const double due = timer->Due();
         if (due >= 0) wait = std::min(wait, due - now);
     }
     return wait > 0 ? int(wait + 0.999) : 0;
@@ -60,11 +58,11 @@ bool afterSleep(const std::function<bool()>& done, const std::function<bool(cons
     }
     if (done()) return false;
     // A copy: a handler may stop or make timers.
-    const std::vector<TTimer::Impl*> list = timers();
-    for (TTimer::Impl* timer : list) {
+    const std::vector<TimerCore*> list = timers();
+    for (TimerCore* timer : list) {
         if (std::find(timers().begin(), timers().end(), timer) == timers().end()) continue;
-        const double due = WebTimer::DueAt(timer);
-        if (due >= 0 && due <= Loop::NowMs()) WebTimer::Fire(timer);
+        const double due = timer->Due();
+        if (due >= 0 && due <= Loop::NowMs()) timer->Fire();
         if (done()) return false;
     }
     return true;
@@ -88,25 +86,18 @@ void endDriven() {
 
 }  // namespace
 
-// One turn of the outermost loop, from the page: the milliseconds until the next turn is
-// due, or -1 once the loop has ended.
-extern "C" EMSCRIPTEN_KEEPALIVE int pn_turn() {
+namespace Loop {
+
+int Turn() {
     if (!driven().done) return -1;
     if (afterSleep(driven().done, nullptr) && !driven().done()) return beforeSleep();
     endDriven();
     return -1;
 }
 
-namespace Loop {
+void AddTimer(TimerCore* timer) { timers().push_back(timer); }
 
-double NowMs() {
-    static const double origin = emscripten_get_now();
-    return TimerSchedule::ClockStartMs + (emscripten_get_now() - origin);
-}
-
-void AddTimer(TTimer::Impl* timer) { timers().push_back(timer); }
-
-void RemoveTimer(TTimer::Impl* timer) {
+void RemoveTimer(TimerCore* timer) {
     auto& list = timers();
     list.erase(std::remove(list.begin(), list.end(), timer), list.end());
 }

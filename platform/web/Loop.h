@@ -7,6 +7,8 @@
 
 #include "platform/Controls.h"
 
+class TimerCore;
+
 struct PageEvent;
 
 namespace Loop {
@@ -21,12 +23,17 @@ void RunUntil(const std::function<bool()>& done, const std::function<bool(const 
 // back. ended() runs once done() holds. A box opened in a turn runs its own loop, nested.
 void Drive(std::function<bool()> done, std::function<void()> ended);
 
-// Milliseconds of the page's clock, shared by every timer so all fall on one 64 Hz grid.
+// One turn of the outermost loop, when the page calls in (pn_turn): the milliseconds until the
+// next turn is due, or -1 once the loop has ended.
+int Turn();
+
+// Milliseconds of the page's clock, shared by every timer so all fall on one 64 Hz grid
+// (PageClock.cpp).
 double NowMs();
 
 // Timers tell the loop when they are due (or not due at all: a negative time).
-void AddTimer(TTimer::Impl* timer);
-void RemoveTimer(TTimer::Impl* timer);
+void AddTimer(TimerCore* timer);
+void RemoveTimer(TimerCore* timer);
 }  // namespace Loop
 
 // The screen side: presents every picture control whose bitmap changed since it was last

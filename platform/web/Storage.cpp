@@ -4,13 +4,14 @@
 #include <unistd.h>
 
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "platform/Dialogs.h"
 #include "platform/Messages.h"
 #include "platform/OwnFiles.h"
+#include "platform/PlayCount.h"
 #include "platform/RecordPlace.h"
 #include "platform/SafeSave.h"
 #include "platform/TextFiles.h"
@@ -18,8 +19,6 @@
 #include "platform/web/Page.h"
 
 namespace {
-
-constexpr int LockWaitMilliseconds = 2000;
 
 // Whether the count of this play is in the browser's store: not when the store is missing,
 // nor after a save it did not keep (until a later one it did).
@@ -33,15 +32,7 @@ bool inRecordFolder(const std::string& path) {
 
 // For the page's tests: the count as it now stands in the saved file.
 void noteSavedCount(const std::string& path) {
-    std::FILE* in = std::fopen(path.c_str(), "rb");
-    if (!in) return;
-    char digits[32] = {};
-    const size_t got = std::fread(digits, 1, sizeof digits - 1, in);
-    std::fclose(in);
-    digits[got] = '\0';
-    char* end = nullptr;
-    const long count = std::strtol(digits, &end, 10);
-    if (end && end != digits) pn_count(int(count));
+    if (const std::optional<int32_t> count = PeekPlayCount(path)) pn_count(*count);
 }
 
 SaveFailure afterSave(const std::string& path) {
@@ -62,31 +53,6 @@ bool acquireLock(int waitMilliseconds) {
 
 void releaseLock() { pn_unlock_record(); }
 
-int32_t readCount(const std::string& path, bool required = false) {
-    int32_t count = 0;
-    TextFile f;
-    AssignFile(f, path);
-    CloseFileGuard guard(f);
-    Reset(f);
-    IOCheck();
-    if (required) ReadRequiredNumber(f, count);
-    else Read(f, count);
-    ReadLn(f);
-    IOCheck();
-    return count;
-}
-
-void writeCount(const std::string& path, int32_t count) {
-    TextFile f;
-    AssignFile(f, path);
-    CloseFileGuard guard(f);
-    Rewrite(f);
-    IOCheck();
-    Write(f, count);
-    WriteLn(f);
-    IOCheck();
-}
-
 const RecordPlace& recordPlace() {
     static const RecordPlace place{WebFiles::Record, WebFiles::Record, false};
     return place;
@@ -101,10 +67,11 @@ void importCount(const std::string& name) {
             std::string name;
             ~Remove() { unlink(name.c_str()); }
         } remove{name};
-        const int32_t count = readCount(name, true);
+        int32_t count = 0;
+        ReadPlayCount(name, count, true);
         {
-            RecordLock lock(recordPlace(), LockWaitMilliseconds);
-            writeCount(WebFiles::Record, count);
+            RecordLock lock(recordPlace(), RecordLockWaitMilliseconds);
+            WritePlayCount(WebFiles::Record, count);
         }
         ShowMessage(Fill(Tr("Storage", "The play count is now %1."), {std::to_string(count)}));
     });
@@ -114,10 +81,10 @@ void exportCount() {
     RunGuarded([] {
         int32_t count = 0;
         {
-            RecordLock lock(recordPlace(), LockWaitMilliseconds);
-            count = readCount(WebFiles::Record);
+            RecordLock lock(recordPlace(), RecordLockWaitMilliseconds);
+            ReadPlayCount(WebFiles::Record, count);
         }
-        writeCount(WebFiles::ExportFile, count);
+        WritePlayCount(WebFiles::ExportFile, count);
         pn_download(WebFiles::ExportFile, "my.dat");
     });
 }

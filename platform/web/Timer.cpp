@@ -3,18 +3,16 @@
 #include <functional>
 
 #include "platform/Controls.h"
-#include "platform/Forms.h"
 #include "platform/TimerCore.h"
-#include "platform/web/FormImpl.h"
 #include "platform/web/Loop.h"
 #include "platform/web/Page.h"
-#include "platform/web/WebTimer.h"
+#include "platform/web/WebBackend.h"
 
-class TTimer::Impl : public TimerCore {
+namespace {
+class PageTimer : public TimerCore {
 public:
-    Impl(TTimer* owner, TForm* form) : TimerCore(owner), form_(form) {}
-
-    TForm* form_;
+    explicit PageTimer(TTimer* owner) : TimerCore(owner) { Loop::AddTimer(this); }
+    ~PageTimer() override { Loop::RemoveTimer(this); }
 
 protected:
     // The loop asks Due() before it sleeps and fires what is due when it wakes.
@@ -25,21 +23,6 @@ protected:
         pn_ticked();
     }
 };
+}  // namespace
 
-TimerCore& TTimer::core() { return *impl_; }
-
-namespace WebTimer {
-double DueAt(TTimer::Impl* timer) { return timer->Due(); }
-void Fire(TTimer::Impl* timer) { timer->Fire(); }
-}  // namespace WebTimer
-
-TTimer::TTimer(TForm* owner) : impl_(std::make_unique<Impl>(this, owner)) {
-    if (owner) owner->Impl()->adopt(this);
-    Loop::AddTimer(impl_.get());
-    impl_->Restart();
-}
-
-TTimer::~TTimer() {
-    Loop::RemoveTimer(impl_.get());
-    if (impl_->form_) impl_->form_->Impl()->release(this);
-}
+std::unique_ptr<TimerCore> WebBackend::CreateTimer(TTimer& timer, TForm*) { return std::make_unique<PageTimer>(&timer); }

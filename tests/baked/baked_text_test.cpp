@@ -18,6 +18,9 @@
 
 namespace {
 
+// Texts are inked from the table, as in the browser.
+[[maybe_unused]] const bool inkedFromTheTable = (SetTextInker(BakedTextInk), true);
+
 TFont fontOf(const std::string& name, int pixels, TFontStyles style) {
     TFont f;
     f.Name = name;

@@ -271,7 +271,7 @@ protected:
             dialog->done(mrOk);
         });
         poll.start();
-        RunBox(box, RealDialogPresenter());
+        TheBackend().RunBox(box, TheBackend().Boxes());
         return seen;
     }
 };

@@ -13,6 +13,7 @@
 
 #include "platform/Forms.h"
 #include "platform/Random.h"
+#include "platform/TextInk.h"
 #include "platform/qt/QtTextInk.h"
 #include "ui/Unit1.h"
 
@@ -87,7 +88,7 @@ std::string table() {
 }  // namespace
 
 // The canvas asks here for each text it has not inked yet: inked by Qt, and kept for the table.
-TextInk RenderTextInk(const TFont& font, const std::string& text) {
+TextInk inkAndKeep(const TFont& font, const std::string& text) {
     TextInk ink = QtTextInk(font, text);
     inked.push_back({font, text, ink});
     return ink;
@@ -96,6 +97,7 @@ TextInk RenderTextInk(const TFont& font, const std::string& text) {
 int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    SetTextInker(inkAndKeep);
     const std::string target = argc > 1 ? argv[1] : PORONEKA_BAKED_TEXT;
 
     SetExeNameOverride(PORONEKA_ASSETS_DIR "poroneka");

@@ -1,11 +1,11 @@
 // The browser compiles each of the program's functions the first time it is called, and
 // compiles it again, optimised, only once it has run for a while, so the first start after
 // Play would wait for the compiling of all it calls and the first seconds of the screen would
-// run slower code. While the player reads the warning, the program runs the readers once and
-// the screen's drawing a dozen times on scratch data, and Play finds them compiled. Nothing
-// here is kept, shown or saved: the scratch files are removed, the canvases are the
-// function's own.
-#include "platform/web/WarmUp.h"
+// run slower code. While the player reads the warning, the program runs the readers once on
+// scratch files and the screen's real ticks on a scratch form, out of sight, and Play finds
+// them compiled. Nothing here is kept, shown or saved: the scratch files are removed, the
+// form lives on the scratch backend, which shows nothing.
+#include "app/web/WarmUp.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -15,7 +15,10 @@
 #include "platform/BmpReader.h"
 #include "platform/Graphics.h"
 #include "platform/PoReader.h"
+#include "platform/Random.h"
+#include "platform/ScratchBackend.h"
 #include "platform/TextFiles.h"
+#include "ui/Unit1.h"
 
 namespace {
 
@@ -78,34 +81,47 @@ void readText() {
     ReadLn(f, line);
 }
 
-// The drawing of the screen's ticks, on canvases of the screen's size: a fill, straight and
-// stretched copies of a half, a text. Repeated, so that the browser also has these loops
-// compiled by its optimising compiler before the first tick, not while the picture flickers.
-void draw(const std::string& line) {
-    TCanvas screen, back;
-    screen.SetSize(300, 200);
-    back.SetSize(150, 200);
-    screen.Brush.Color = clBlack;
-    screen.Font.Size = 14;
-    for (int i = 0; i < 12; ++i) {
-        screen.Rectangle(-1, -1, 301, 201);
-        screen.CopyRect(Rect(0, 0, 150, 200), back, Rect(0, 0, 150, 200));
-        screen.CopyRect(Rect(150, 0, 300, 200), back, Rect(30 + i, 30, 120, 170 - i));
-        screen.TextOut(0, 0, "ＶＥＬＭ");
+// Draws for the scratch ticks, from a generator of their own (the play's is not touched).
+class ScratchDraws : public RandomSource {
+public:
+    int32_t Next(int32_t n) override {
+        state_ ^= state_ << 13;
+        state_ ^= state_ >> 17;
+        state_ ^= state_ << 5;
+        return n > 0 ? int32_t(state_ % uint32_t(n)) : 0;
     }
-    // The line comes every other tick: the optimising compiler takes the text drawing up only
-    // after a few hundred of them.
-    screen.Font.Style = fsBold | fsItalic;
-    screen.Font.Size = 20;
-    screen.Font.Color = clBlue;
-    for (int i = 0; i < 300; ++i) screen.TextOut(30, 170, line);
+
+private:
+    uint32_t state_ = 2463534242u;
+};
+
+// The screen's real ticks on a scratch form, as the start of a play draws them (pictures,
+// zooms, the credit line on every blank frame), then as after a press (white frames and the
+// overlay rows); as many as the browser's optimising compiler waits for before it takes the
+// drawing up. The countdown never ends here, so no picture is loaded.
+void warmTicks() {
+    struct Scratch {
+        ScratchBackend backend;
+        ScratchDraws draws;
+        Scratch() { SetRandomSource(&draws); }
+        ~Scratch() {
+            SetRandomSource(nullptr);
+            ResetUnit1Globals();
+        }
+    } scratch;
+    TForm1 form;
+    form.Timer1->SetEnabled(false);
+    for (int i = 0; i < 600; ++i) {
+        ReactionTicks = i < 400 ? 0 : 1000;
+        form.Timer1Timer(form.Timer1);
+    }
 }
 
 }  // namespace
 
-void WarmUp(const std::string& line) {
+void WarmUp() {
     try {
-        draw(line);
+        warmTicks();
         if (writeFile(ScratchPicture, scratchBitmap())) LoadBmpFile(ScratchPicture);
         if (writeFile(ScratchSubtitles, ScratchPo)) ReadPoFile(ScratchSubtitles);
         if (writeFile(ScratchText, "12\r\nname\r\n")) readText();

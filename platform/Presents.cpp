@@ -1,9 +1,9 @@
-#include "platform/qt/Presents.h"
+#include "platform/Presents.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "platform/qt/FormImpl.h"
+#include "platform/Backend.h"
 
 namespace {
 // Innermost last: true for a tick's scope, false for a box's loop.
@@ -12,22 +12,22 @@ std::vector<bool>& scopes() {
     return stack;
 }
 
-std::vector<FormImpl*>& gathered() {
-    static std::vector<FormImpl*> forms;
+std::vector<TForm*>& gathered() {
+    static std::vector<TForm*> forms;
     return forms;
 }
 
 void presentGathered() {
     // A present paints; painting never runs a handler, so the list does not change under us.
-    std::vector<FormImpl*> forms;
+    std::vector<TForm*> forms;
     forms.swap(gathered());
-    for (FormImpl* form : forms) form->repaintPending();
+    for (TForm* form : forms) TheBackend().PresentForm(*form);
 }
 }  // namespace
 
 namespace Presents {
 
-TickScope::TickScope(FormImpl* form) {
+TickScope::TickScope(TForm* form) {
     scopes().push_back(true);
     if (form) request(form);
 }
@@ -46,13 +46,13 @@ LoopScope::~LoopScope() { scopes().pop_back(); }
 
 bool gathering() { return !scopes().empty() && scopes().back(); }
 
-void request(FormImpl* form) {
-    std::vector<FormImpl*>& forms = gathered();
+void request(TForm* form) {
+    std::vector<TForm*>& forms = gathered();
     if (std::find(forms.begin(), forms.end(), form) == forms.end()) forms.push_back(form);
 }
 
-void forget(FormImpl* form) {
-    std::vector<FormImpl*>& forms = gathered();
+void forget(TForm* form) {
+    std::vector<TForm*>& forms = gathered();
     forms.erase(std::remove(forms.begin(), forms.end(), form), forms.end());
 }
 

@@ -3,8 +3,8 @@
 // steps (a fill, then text on it); inside the handler a form's Update() only notes that the
 // frame must be shown, and the tick's end state is presented once, as the handler returns and
 // before its caller goes back to an event loop. Outside a tick, and inside a box that a
-// tick's handler opens, Update() presents at once.
-class FormImpl;
+// tick's handler opens, Update() presents at once (Backend::PresentForm).
+class TForm;
 
 namespace Presents {
 
@@ -12,7 +12,7 @@ namespace Presents {
 // out, once per form, when the scope ends (also when the handler threw).
 class TickScope {
 public:
-    explicit TickScope(FormImpl* form);
+    explicit TickScope(TForm* form);
     ~TickScope();
     TickScope(const TickScope&) = delete;
     TickScope& operator=(const TickScope&) = delete;
@@ -31,8 +31,8 @@ public:
 // True while presents are gathered: the innermost scope is a tick's.
 bool gathering();
 // Notes that form has to be presented at the end of the tick.
-void request(FormImpl* form);
+void request(TForm* form);
 // A form going away is no longer presented.
-void forget(FormImpl* form);
+void forget(TForm* form);
 
 }  // namespace Presents

@@ -1,0 +1,251 @@
+// The class library's events on the headless backend: what the game code sees of create,
+// click, close, tick, boxes, Tab order and focus, whatever shows the window.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "HeadlessBackend.h"
+#include "platform/Controls.h"
+#include "platform/Forms.h"
+#include "platform/Subtitles.h"
+#include "support/ScriptedDialogs.h"
+
+namespace {
+
+class Library : public ::testing::Test {
+protected:
+    void SetUp() override {
+        backend().Reset();
+        delete Application;
+        Application = new TApplication();
+        Application->SetTitle("title");
+    }
+    void TearDown() override {
+        delete Application;
+        Application = nullptr;
+        Subtitles::Off();
+    }
+    static HeadlessBackend& backend() { return HeadlessBackend::Get(); }
+};
+
+struct Window : TForm {
+    std::vector<std::string> seen;
+    TCloseAction answer = caFree;
+    Window() {
+        OnCreate = [this](TObject*) { seen.push_back("create"); };
+        OnClose = [this](TObject*, TCloseAction& action) {
+            seen.push_back("close");
+            action = answer;
+        };
+    }
+    TBitBtn* button(int tabOrder) {
+        auto* b = new TBitBtn(this);
+        if (tabOrder >= 0) b->SetTabOrder(tabOrder);
+        return b;
+    }
+};
+
+TEST_F(Library, CreateFormRunsOnCreateOnceAndTheFirstFormIsTheMainForm) {
+    Window* first = nullptr;
+    Window* second = nullptr;
+    Application->CreateForm(first);
+    Application->CreateForm(second);
+    EXPECT_EQ(first->seen, std::vector<std::string>{"create"});
+    EXPECT_EQ(second->seen, std::vector<std::string>{"create"});
+    EXPECT_EQ(Application->MainForm(), first);
+}
+
+TEST_F(Library, AnExceptionFromAnyHandlerIsShownInTheErrorBoxAndThePlayGoesOn) {
+    ScriptedDialogs boxes;
+    struct Failing : TForm {
+        Failing() {
+            OnCreate = [](TObject*) { throw std::runtime_error("create failed"); };
+        }
+    };
+    Failing* form = nullptr;
+    Application->CreateForm(form);
+    auto* button = new TBitBtn(form);
+    button->OnClick = [](TObject*) { throw std::runtime_error("click failed"); };
+    button->Click();
+    auto* timer = new TTimer(form);
+    timer->SetOnTimer([](TObject*) { throw std::runtime_error("tick failed"); });
+    timer->Tick();
+    ASSERT_EQ(boxes.count(BoxKind::Error), 3);
+    EXPECT_EQ(boxes.texts(), (std::vector<std::string>{"create failed", "click failed", "tick failed"}));
+    EXPECT_EQ(boxes.boxes[0].Caption, "title");
+}
+
+TEST_F(Library, AClickRunsOnClickWithTheButtonAsSender) {
+    Window* form = nullptr;
+    Application->CreateForm(form);
+    TBitBtn* button = form->button(0);
+    TObject* sender = nullptr;
+    button->OnClick = [&](TObject* s) { sender = s; };
+    button->Click();
+    EXPECT_EQ(sender, button);
+}
+
+TEST_F(Library, WhatACloseDoesFollowsTheActionOnClose) {
+    struct Case {
+        TCloseAction answer;
+        bool mainForm;
+        bool terminated;
+        TCloseAction hiddenAs;
+    } const cases[] = {
+        {caFree, true, true, caNone},   {caNone, true, false, caNone},     {caHide, false, false, caHide},
+        {caNone, false, false, caNone}, {caMinimize, false, false, caMinimize},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.answer) * 10 + c.mainForm);
+        delete Application;
+        Application = new TApplication();
+        Window* main = nullptr;
+        Window* other = nullptr;
+        Application->CreateForm(main);
+        Application->CreateForm(other);
+        Window* closing = c.mainForm ? main : other;
+        closing->Show();
+        closing->answer = c.answer;
+        closing->Close();
+        EXPECT_EQ(closing->seen.back(), "close");
+        EXPECT_EQ(Application->Terminated(), c.terminated);
+        EXPECT_EQ(closing->Impl()->hiddenAs, c.hiddenAs);
+        EXPECT_EQ(closing->Visible(), c.hiddenAs == caNone);
+    }
+}
+
+TEST_F(Library, ACloseRequestWhileABoxIsOpenIsDroppedAndHonouredAfterIt) {
+    ScriptedDialogs boxes;
+    Window* form = nullptr;
+    Application->CreateForm(form);
+    boxes.whileOpen = [&](const BoxRequest&) { form->CloseRequested(); };
+    ShowMessage("a box");
+    EXPECT_EQ(form->seen, std::vector<std::string>{"create"});
+    EXPECT_FALSE(Application->Terminated());
+    boxes.whileOpen = nullptr;
+    form->CloseRequested();
+    EXPECT_EQ(form->seen.back(), "close");
+    EXPECT_TRUE(Application->Terminated());
+}
+
+TEST_F(Library, RunShowsTheMainFormWithItsFirstTabStopFocusedAndReturnsOnceTerminated) {
+    Window* form = nullptr;
+    Application->CreateForm(form);
+    TBitBtn* third = form->button(2);
+    TBitBtn* first = form->button(0);
+    TBitBtn* second = form->button(1);
+    TBitBtn* unordered = form->button(-1);
+    bool visibleInLoop = false;
+    backend().posted.push_back([&] { visibleInLoop = form->Visible(); });
+    backend().posted.push_back([&] { first->Click(); });
+    first->OnClick = [&](TObject*) { form->Close(); };
+    backend().posted.push_back([] { ADD_FAILURE() << "ran after the end"; });
+    EXPECT_EQ(Application->Run(), 0);
+    EXPECT_TRUE(visibleInLoop);
+    EXPECT_FALSE(form->Visible());
+    EXPECT_EQ(backend().shownTitle, "title");
+    EXPECT_TRUE(first->Focused());
+    EXPECT_EQ(form->Impl()->tabOrder, (std::vector<TBitBtn*>{first, second, third, unordered}));
+}
+
+TEST_F(Library, ShowKeepsAFocusTheFormHasAndTabOrderChangesReachTheWindow) {
+    Window* form = nullptr;
+    Application->CreateForm(form);
+    TBitBtn* a = form->button(0);
+    TBitBtn* b = form->button(1);
+    b->SetFocus();
+    form->Show();
+    EXPECT_TRUE(b->Focused());
+    EXPECT_FALSE(a->Focused());
+    a->SetTabOrder(5);
+    EXPECT_EQ(form->Impl()->tabOrder, (std::vector<TBitBtn*>{b, a}));
+    delete b;
+    EXPECT_EQ(form->Members().buttons(), std::vector<TBitBtn*>{a});
+}
+
+TEST_F(Library, CaptionsGetTheirSubtitlesFromTheOneLookupAndKeepTheirOwnText) {
+    Subtitles::Use({{"窓", "window"}, {"求める", "seek"}});
+    Window* form = nullptr;
+    Application->CreateForm(form);
+    form->SetCaption("窓");
+    TBitBtn* button = form->button(0);
+    button->SetCaption("求める");
+    TBitBtn* other = form->button(1);
+    other->SetCaption("与える");
+    EXPECT_EQ(form->Caption(), "窓");
+    EXPECT_EQ(form->Impl()->subtitle, "window");
+    EXPECT_EQ(button->Caption(), "求める");
+    EXPECT_EQ(button->Impl()->subtitle, "seek");
+    EXPECT_EQ(other->Impl()->subtitle, "");
+}
+
+TEST_F(Library, TicksFallOnTheSystemClockAndAreNeverReentered) {
+    Window* form = nullptr;
+    Application->CreateForm(form);
+    auto* timer = new TTimer(form);
+    timer->SetInterval(5);
+    int ticks = 0;
+    timer->SetOnTimer([&](TObject*) { ++ticks; });
+    backend().Advance(1000);
+    EXPECT_EQ(ticks, 64);  // a 5 ms timer ticks on the 64 Hz clock
+
+    timer->SetEnabled(false);
+    backend().Advance(1000);
+    EXPECT_EQ(ticks, 64);
+
+    // A box the handler opens keeps the clock going; the ticks due meanwhile are dropped.
+    ScriptedDialogs boxes;
+    int depth = 0, deepest = 0;
+    boxes.whileOpen = [&](const BoxRequest&) { backend().Advance(100); };
+    timer->SetOnTimer([&](TObject*) {
+        deepest = std::max(deepest, ++depth);
+        ++ticks;
+        if (ticks == 65) ShowMessage("inside a tick");
+        --depth;
+    });
+    timer->SetEnabled(true);
+    backend().Advance(100);
+    EXPECT_EQ(deepest, 1);
+    EXPECT_EQ(boxes.boxes.size(), 1u);
+}
+
+TEST_F(Library, AnImageKeepsTheUnionOfWhatChangedUntilItIsPresented) {
+    Window* form = nullptr;
+    Application->CreateForm(form);
+    auto* image = new TImage(form);
+    image->SetBounds(0, 0, 40, 30);
+    image->TakeChange();
+    image->Canvas().SetPixel(3, 4, clRed);  // the first use makes the bitmap: all of it changed
+    image->TakeChange();
+    EXPECT_FALSE(image->Changed().pending);
+
+    image->Canvas().SetPixel(3, 4, clBlue);
+    image->Canvas().SetPixel(20, 2, clBlue);
+    const TImage::Change change = image->TakeChange();
+    EXPECT_TRUE(change.pending);
+    EXPECT_FALSE(change.whole);
+    EXPECT_EQ(change.area.Left, 3);
+    EXPECT_EQ(change.area.Top, 2);
+    EXPECT_EQ(change.area.Right, 21);
+    EXPECT_EQ(change.area.Bottom, 5);
+    EXPECT_FALSE(image->Changed().pending);
+
+    image->SetBounds(0, 0, 20, 20);
+    EXPECT_TRUE(image->Changed().whole);
+}
+
+TEST_F(Library, AFormDeletesWhatItOwnsAndMembersGoneEarlierAreNotDeletedTwice) {
+    Window* form = nullptr;
+    Application->CreateForm(form);
+    auto* timer = new TTimer(form);
+    form->button(0);
+    new TImage(form);
+    delete timer;
+    EXPECT_EQ(form->Members().controls().size(), 2u);
+    delete Application;  // deletes the form; ASan sees a double delete
+    Application = nullptr;
+}
+
+}  // namespace
