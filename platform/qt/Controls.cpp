@@ -122,7 +122,8 @@ void ImageWidget::markChanged(const TRect* area) {
     update(changed);
 }
 
-bool ImageWidget::hasPending() const { return owner_->Changed().pending; }
+// A change nobody can see (the parts beyond the client area's edge) waits for nothing.
+bool ImageWidget::hasPending() const { return !pendingArea().isEmpty(); }
 
 void ImageWidget::markPendingDirty() {
     const QRect area = pendingArea();
@@ -130,9 +131,9 @@ void ImageWidget::markPendingDirty() {
 }
 
 void ImageWidget::repaintPending() {
-    if (!hasPending()) return;
     const QRect area = pendingArea();
-    if (!area.isEmpty()) repaint(area);
+    if (area.isEmpty()) return;
+    repaint(area);
     // Not painted (a window not on screen yet): its first showing paints everything anyway.
     owner_->TakeChange();
 }

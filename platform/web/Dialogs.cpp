@@ -44,7 +44,11 @@ public:
                                answered = true;
                                result = event.B;
                            }
-                           // The window is out of reach behind the box; the page's tools wait.
+                           // The window is out of reach behind the box: its close box asks as
+                           // ever, and the request is dropped (TForm::CloseRequested); a press on
+                           // it is dropped too. The page's tools wait.
+                           if (event.Kind == PageClose && Application && Application->MainForm())
+                               Application->MainForm()->CloseRequested();
                            return event.Kind == PageAnswer || event.Kind == PageClick || event.Kind == PageClose;
                        });
         pn_box_close(id);

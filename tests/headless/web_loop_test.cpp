@@ -98,7 +98,12 @@ TEST_F(WebLoop, TheLoopSleepsUntilTheNextTickAndFiresItThen) {
     timer.SetOnTimer([&](TObject*) { ticks.push_back(Loop::NowMs()); });
     Loop::RunUntil([&] { return ticks.size() == 4; });
     ASSERT_EQ(ticks.size(), 4u);
-    for (size_t i = 0; i < ticks.size(); ++i) EXPECT_DOUBLE_EQ(ticks[i], TimerSchedule::SystemTickMs * double(i + 1));
+    // Sleeps are whole milliseconds: each tick comes within one of its due time, with no drift.
+    for (size_t i = 0; i < ticks.size(); ++i) {
+        const double due = TimerSchedule::SystemTickMs * double(i + 1);
+        EXPECT_GE(ticks[i], due);
+        EXPECT_LT(ticks[i], due + 1);
+    }
     ASSERT_FALSE(page.sleeps.empty());
     EXPECT_EQ(page.sleeps.front(), 10);  // from the clock's first reading to the first tick
 }
