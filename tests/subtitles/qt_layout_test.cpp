@@ -314,7 +314,7 @@ TEST_F(RealBox, AScreenReaderHearsTheTextAndItsSubtitleOnce) {
         dialog->done(mrOk);
     });
     poll.start();
-    RunBox(box, RealDialogPresenter());
+    TheBackend().RunBox(box, TheBackend().Boxes());
     EXPECT_EQ(textName, QString::fromStdString(box.Text + "\n" + box.TextSubtitle));
     EXPECT_FALSE(textHidden);
     EXPECT_TRUE(subtitleHidden || subtitleName.isEmpty()) << subtitleName.toStdString();
@@ -342,7 +342,7 @@ TEST_F(RealBox, ASubtitlesAccessKeyPressesItsButton) {
             QTest::keyClick(dialog, key);
         });
         poll.start();
-        EXPECT_EQ(RunBox(box, RealDialogPresenter()), result);
+        EXPECT_EQ(TheBackend().RunBox(box, TheBackend().Boxes()), result);
         EXPECT_EQ(descriptions, (QStringList{QStringLiteral("Ja"), QStringLiteral("Nein")}));
     }
 }
