@@ -321,10 +321,6 @@
         <translation>Ende</translation>
     </message>
     <message>
-        <source>The picture: two halves, 大空 on the left and アゲハ on the right, flickering</source>
-        <translation>Das Bild: zwei Hälften, 大空 links und アゲハ rechts, flackernd</translation>
-    </message>
-    <message>
         <source>Loading the piece…</source>
         <translation>Das Werk wird geladen…</translation>
     </message>

@@ -321,10 +321,6 @@
         <translation>Fin</translation>
     </message>
     <message>
-        <source>The picture: two halves, 大空 on the left and アゲハ on the right, flickering</source>
-        <translation>La imagen: dos mitades, 大空 a la izquierda y アゲハ a la derecha, parpadeando</translation>
-    </message>
-    <message>
         <source>Loading the piece…</source>
         <translation>Cargando la obra…</translation>
     </message>

@@ -321,10 +321,6 @@
         <translation>Fin</translation>
     </message>
     <message>
-        <source>The picture: two halves, 大空 on the left and アゲハ on the right, flickering</source>
-        <translation>L’image : deux moitiés, 大空 à gauche et アゲハ à droite, qui clignotent</translation>
-    </message>
-    <message>
         <source>Loading the piece…</source>
         <translation>Chargement de l’œuvre…</translation>
     </message>

@@ -321,10 +321,6 @@
         <translation>おしまい</translation>
     </message>
     <message>
-        <source>The picture: two halves, 大空 on the left and アゲハ on the right, flickering</source>
-        <translation>画面：左半分に大空、右半分にアゲハの絵が明滅しています</translation>
-    </message>
-    <message>
         <source>Loading the piece…</source>
         <translation>作品を読み込んでいます…</translation>
     </message>

@@ -321,10 +321,6 @@
         <translation>끝</translation>
     </message>
     <message>
-        <source>The picture: two halves, 大空 on the left and アゲハ on the right, flickering</source>
-        <translation>화면: 두 반쪽, 왼쪽은 大空, 오른쪽은 アゲハ, 깜박이는 그림</translation>
-    </message>
-    <message>
         <source>Loading the piece…</source>
         <translation>작품을 불러오는 중…</translation>
     </message>

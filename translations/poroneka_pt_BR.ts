@@ -321,10 +321,6 @@
         <translation>Fim</translation>
     </message>
     <message>
-        <source>The picture: two halves, 大空 on the left and アゲハ on the right, flickering</source>
-        <translation>A imagem: duas metades, 大空 à esquerda e アゲハ à direita, piscando</translation>
-    </message>
-    <message>
         <source>Loading the piece…</source>
         <translation>Carregando a obra…</translation>
     </message>

@@ -321,10 +321,6 @@
         <translation>Конец</translation>
     </message>
     <message>
-        <source>The picture: two halves, 大空 on the left and アゲハ on the right, flickering</source>
-        <translation>Изображение: две половины, 大空 слева и アゲハ справа, мерцают</translation>
-    </message>
-    <message>
         <source>Loading the piece…</source>
         <translation>Произведение загружается…</translation>
     </message>

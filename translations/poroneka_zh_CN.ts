@@ -321,10 +321,6 @@
         <translation>完</translation>
     </message>
     <message>
-        <source>The picture: two halves, 大空 on the left and アゲハ on the right, flickering</source>
-        <translation>画面：左半边是大空，右半边是アゲハ，不停闪烁</translation>
-    </message>
-    <message>
         <source>Loading the piece…</source>
         <translation>正在载入作品…</translation>
     </message>

@@ -321,10 +321,6 @@
         <translation>完</translation>
     </message>
     <message>
-        <source>The picture: two halves, 大空 on the left and アゲハ on the right, flickering</source>
-        <translation>畫面：左半邊是大空，右半邊是アゲハ，不停閃爍</translation>
-    </message>
-    <message>
         <source>Loading the piece…</source>
         <translation>正在載入作品…</translation>
     </message>

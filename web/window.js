@@ -42,7 +42,7 @@ const PlayWindow = (function () {
   function describeControl(el) {
     if (el.id === 'cg') {
       el.setAttribute('role', 'img');
-      el.setAttribute('aria-label', Page.texts.picture);
+      el.setAttribute('aria-label', (Page.state.options || '').split(' ').includes('--gentle') ? Page.texts.pictureGently : Page.texts.picture);
       el.lang = document.documentElement.lang;
     } else if (el.id === 'bak1' || el.id === 'bak2') {
       el.setAttribute('aria-hidden', 'true');
@@ -147,6 +147,8 @@ const PlayWindow = (function () {
     controlDestroy(handle) {
       const el = controls.get(handle);
       if (el) el.remove();
+      const description = $('description-' + handle);
+      if (description) description.remove();
       controls.delete(handle);
     },
     controlName(handle, name) {
@@ -174,6 +176,27 @@ const PlayWindow = (function () {
         b.replaceChildren(c);
         putSubtitle(b, subtitle);
       }
+    },
+    // What a screen reader tells after a button's caption, from the program (its subtitle, then
+    // the picture it stands under): it takes the subtitle's place as the button's description.
+    // It is kept out of sight beside the window, not in the button, whose text stays its caption.
+    buttonDescription(handle, description) {
+      const b = controls.get(handle);
+      const old = $('description-' + handle);
+      if (old) old.remove();
+      const subtitle = b.querySelector(':scope > .subtitle[id]');
+      if (!description) {
+        if (subtitle) b.setAttribute('aria-describedby', subtitle.id);
+        else b.removeAttribute('aria-describedby');
+        return;
+      }
+      const d = document.createElement('span');
+      d.id = 'description-' + handle;
+      d.hidden = true;
+      d.lang = document.documentElement.lang;
+      d.textContent = description;
+      $('window').append(d);
+      b.setAttribute('aria-describedby', d.id);
     },
     buttonOrder(handles) {
       const client = $('client');

@@ -12,8 +12,8 @@ before(async () => { server = await h.serve(); browser = await h.launch(); });
 after(async () => { await browser?.close(); await server?.close(); });
 
 const locales = [
-  { locale: 'en-US', lang: 'en', picture: /大空.*left.*アゲハ.*right/, ended: /Plays so far: 1$/ },
-  { locale: 'ja-JP', lang: 'ja', picture: /左.*大空.*右.*アゲハ/, ended: /プレイ回数.\s*1$/ },
+  { locale: 'en-US', lang: 'en', picture: /Ōzora on the left and Ageha on the right/, ended: /Plays so far: 1$/ },
+  { locale: 'ja-JP', lang: 'ja', picture: /左に大空、右にアゲハ/, ended: /プレイ回数.\s*1$/ },
 ];
 
 async function noFaults(page, screen) {
@@ -86,6 +86,59 @@ test('a screen reader hears the warning with the choice, the Japanese as Japanes
       assert.equal(heading.role, 'heading');
       assert.ok(heading.name.length > 0 && await page.isVisible('#ended h1'), 'the end has a heading');
       assert.deepEqual(page.errors, []);
+      await context.close();
+    });
+  }
+});
+
+test('the four buttons are told apart: each is named by its caption and described by the picture it stands under', async (t) => {
+  const left = { en: "Under Ōzora's picture, on the left", ja: '左側、大空の絵の下' };
+  const right = { en: "Under Ageha's picture, on the right", ja: '右側、アゲハの絵の下' };
+  const cases = [
+    { locale: 'en-US', subtitles: '', lang: 'en', seek: '', give: '', then: '' },
+    { locale: 'en-US', subtitles: 'en', lang: 'en', seek: 'Seek', give: 'Give', then: '. ' },
+    { locale: 'ja-JP', subtitles: '', lang: 'ja', seek: '', give: '', then: '' },
+    { locale: 'ja-JP', subtitles: 'en', lang: 'ja', seek: 'Seek', give: 'Give', then: '。' },
+  ];
+  for (const c of cases) {
+    await t.test(`${c.locale}, subtitles ${c.subtitles || 'none'}`, async () => {
+      const { context, page } = await h.open(browser, server, { locale: c.locale, subtitles: c.subtitles });
+      await h.play(page);
+      const want = [
+        ['BitBtn1', '求める', c.seek, left], ['BitBtn2', '求める', c.seek, right],
+        ['BitBtn3', '与える', c.give, right], ['BitBtn4', '与える', c.give, left],
+      ];
+      for (const [id, name, subtitle, where] of want) {
+        const a = await h.accessible(page, '#' + id);
+        assert.deepEqual([a.name, a.description], [name, subtitle + c.then + where[c.lang]], id);
+      }
+      // The hidden reset lies under no picture.
+      assert.equal((await h.accessible(page, '#BitBtn5')).description, '');
+      assert.deepEqual(await h.accessibilityFaults(page), []);
+      await context.close();
+    });
+  }
+});
+
+test('the picture is named as it is played, flickering or gently, its names in the page\'s own writing', async (t) => {
+  const cases = [
+    { locale: 'en-US', gently: false, name: 'The picture: two halves, Ōzora on the left and Ageha on the right, flickering' },
+    { locale: 'en-US', gently: true, name: 'The picture: two halves, Ōzora on the left and Ageha on the right, changing a few lines at a time' },
+    { locale: 'ja-JP', gently: false, name: /^絵: 左に大空、右にアゲハ.*点滅/ },
+    { locale: 'ja-JP', gently: true, name: /^絵: 左に大空、右にアゲハ.*数行ずつ/ },
+  ];
+  for (const c of cases) {
+    await t.test(`${c.locale}${c.gently ? ', gently' : ''}`, async () => {
+      const { context, page } = await h.open(browser, server, { locale: c.locale });
+      await h.play(page, { gently: c.gently });
+      const cg = await h.accessible(page, '#cg');
+      if (typeof c.name === 'string') assert.equal(cg.name, c.name);
+      else assert.match(cg.name, c.name);
+      if (c.gently) assert.doesNotMatch(cg.name, /flicker|点滅|明滅/, 'gentle play does not flicker');
+      // An English name holds no Japanese a voice for English would stumble on: the names are
+      // romanised as the subtitles write them.
+      if (c.locale === 'en-US') assert.doesNotMatch(cg.name, /[\u3040-\u30ff\u3400-\u9fff]/);
+      assert.equal(cg.lang, c.locale.slice(0, 2));
       await context.close();
     });
   }

@@ -84,7 +84,7 @@ test('with English subtitles the original stays and the English stands beneath i
   await h.play(page);
   const seek = await buttonShown(page, 'BitBtn1');
   assert.deepEqual({ ...seek, width: undefined, height: undefined },
-    { caption: '求める', subtitle: 'Seek', description: 'Seek', below: true, inside: true, width: undefined, height: undefined });
+    { caption: '求める', subtitle: 'Seek', description: "Seek. Under Ōzora's picture, on the left", below: true, inside: true, width: undefined, height: undefined });
   assert.deepEqual([seek.width, seek.height], [145, 33], 'the button keeps its size');
   assert.equal((await buttonShown(page, 'BitBtn3')).subtitle, 'Give');
   assert.equal(await page.getByRole('button', { name: '求める', exact: true }).count(), 2, 'named by the caption alone');
