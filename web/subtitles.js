@@ -10,10 +10,12 @@ const Subtitles = (function () {
   // The web's tag for a translation's language code: "pt_BR" is pt-BR, "sr@latin" is sr.
   function languageTag(code) { return code.replace('_', '-').replace(/@.*/, ''); }
 
-  // The language the choice starts at: the kept one where it is still there, else the one the
-  // rules give for the browser's languages.
+  // The language the choice starts at: the kept one where it is still there, else None for a
+  // page in the piece's own Japanese (its reader needs no translation), else the one the rules
+  // give for the browser's languages.
   function initial(languages, kept, browserLanguages, forLocale) {
     if (kept !== null) return languages.includes(kept) ? kept : '';
+    if (browserLanguages[0] === 'ja') return '';
     return forLocale(browserLanguages, languages);
   }
 

@@ -20,6 +20,8 @@ test('the choice starts at the player\'s kept choice, else at what the rules giv
     {kept: 'fr', browser: 'pt-BR', want: '', why: 'a kept language no longer there is None'},
     {kept: null, browser: 'pt-BR', want: 'pt_BR'},
     {kept: null, browser: 'de-DE', want: 'en'},
+    {kept: null, browser: 'ja', want: '', why: 'a Japanese page reads the piece as written'},
+    {kept: 'en', browser: 'ja', want: 'en', why: 'a Japanese reader\'s kept choice holds'},
   ];
   for (const c of cases)
     assert.equal(Subtitles.initial(languages, c.kept, [c.browser], forLocale), c.want, c.why || JSON.stringify(c));

@@ -70,11 +70,10 @@ test('the choice is preselected from the browser language and kept for later vis
   assert.equal((await subtitlesChoice(english.page)).value, '');
   await english.context.close();
 
-  // The one rule of the desktop's --subtitles: the browser's language where there is a
-  // translation, else English.
+  // A Japanese page reads the piece as written: no subtitles unless chosen.
   const japanese = await h.open(browser, server, { subtitles: null, locale: 'ja-JP' });
   assert.deepEqual(await subtitlesChoice(japanese.page),
-    { label: '字幕', value: 'en', options: [['', 'なし'], ...shipped] });
+    { label: '字幕', value: '', options: [['', 'なし'], ...shipped] });
   await japanese.context.close();
 });
 
