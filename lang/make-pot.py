@@ -16,7 +16,7 @@ import subprocess
 import sys
 import tempfile
 
-GAME = ['ui/Unit1.cpp', 'ui/LeftTrack.cpp', 'ui/RightTrack.cpp', 'data/PlayData.cpp', 'app/main.cpp']
+GAME = ['ui/Unit1.cpp', 'ui/LeftTrack.cpp', 'ui/RightTrack.cpp', 'data/PlayData.cpp', 'app/Start.cpp']
 LAYER = ['platform/Dialogs.cpp']
 
 SPEAKERS = {'大空「': 'Ōzora', 'アゲハ「': 'Ageha'}
