@@ -7,6 +7,8 @@
 #include <string>
 
 #include "platform/Graphics.h"
+#include "platform/TextInk.h"
+#include "platform/qt/QtTextInk.h"
 
 namespace {
 
@@ -71,6 +73,7 @@ void checkedCopy(FuzzedDataProvider& in, TCanvas& dst, TCanvas& src) {
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     app = new QGuiApplication(*argc, *argv);
+    SetTextInker(QtTextInk);
     // Warm the font caches so their first filling is not taken for a leak of one input.
     TCanvas warm;
     warm.SetSize(8, 8);
