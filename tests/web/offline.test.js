@@ -110,12 +110,7 @@ function publishNewVersion(dir) {
   const title = h.bitmap(150, 200, [255, 0, 0]);
   fs.writeFileSync(path.join(dir, 'cg', 'title.bmp'), title);
   const digest = crypto.createHash('sha256').update(title).digest('hex');
-  const worker = path.join(dir, 'sw.js');
-  const text = fs.readFileSync(worker, 'utf8')
-    .replace(/(const VERSION = ')[^']*/, '$1next')
-    .replace(/("cg\/title\.bmp", ")[0-9a-f]+/, `$1${digest}`);
-  assert.match(text, new RegExp(digest), 'the worker lists the new picture');
-  fs.writeFileSync(worker, text);
+  h.publishWorker(dir, digest);
 }
 const RED = 0xff0000ff;
 async function showsNewTitle(page) {

@@ -59,16 +59,6 @@ test('two copies of the site on one origin each keep their own offline files', a
   for (const page of pages) await playsOffline(page);
 });
 
-// The worker of a new version, as the build makes it: a new version name, and `digest` as the
-// title picture's in its list.
-function publishWorker(dir, digest) {
-  const worker = path.join(dir, 'sw.js');
-  const text = fs.readFileSync(worker, 'utf8')
-    .replace(/(const VERSION = ')[^']*/, '$1next')
-    .replace(/("cg\/title\.bmp", ")[0-9a-f]+/, `$1${digest}`);
-  assert.match(text, new RegExp(digest), 'the worker lists the new picture');
-  fs.writeFileSync(worker, text);
-}
 const RED = 0xff0000ff;
 
 test('a half-finished upload keeps the version in use, and the finished one takes over', async (t) => {
@@ -84,7 +74,7 @@ test('a half-finished upload keeps the version in use, and the finished one take
 
   // The new worker is on the server, the new title picture not yet.
   const title = h.bitmap(150, 200, [255, 0, 0]);
-  publishWorker(dir, crypto.createHash('sha256').update(title).digest('hex'));
+  h.publishWorker(dir, crypto.createHash('sha256').update(title).digest('hex'));
   const outcome = await page.evaluate(async () => {
     const reg = await navigator.serviceWorker.getRegistration();
     const found = new Promise((resolve) => reg.addEventListener('updatefound', () => resolve(reg.installing), { once: true }));

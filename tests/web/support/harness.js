@@ -394,8 +394,19 @@ async function accessible(page, selector) {
   }
 }
 
+// The site's worker of a new version, as the build makes it: a new version name, and `digest` as
+// the title picture's in its list.
+function publishWorker(dir, digest) {
+  const worker = path.join(dir, 'sw.js');
+  const text = fs.readFileSync(worker, 'utf8')
+    .replace(/(const VERSION = ')[^']*/, '$1next')
+    .replace(/("cg\/title\.bmp", ")[0-9a-f]+/, `$1${digest}`);
+  assert.match(text, new RegExp(digest), 'the worker lists the new picture');
+  fs.writeFileSync(worker, text);
+}
+
 module.exports = {
   serve, launch, open, state, ticks, waitTicks, play, openBox, waitBox, answerBox, expectBoxes,
-  press, pressKey, reachQuestion, openTools, importCount, accessibilityFaults, accessible, workerReady, siteBytes, watchFrames, frames, pixels, shownPixels, decodedAsset, endedCount, closeWindow, bitmap, bitmapHeader, chromiumArgs,
+  press, pressKey, reachQuestion, openTools, importCount, accessibilityFaults, accessible, workerReady, siteBytes, watchFrames, frames, pixels, shownPixels, decodedAsset, endedCount, closeWindow, bitmap, bitmapHeader, chromiumArgs, publishWorker,
   site, assets,
 };
