@@ -25,6 +25,7 @@
 #include "platform/Subtitles.h"
 #include "platform/qt/SubtitledButton.h"
 #include "support/GameFixture.h"
+#include "subtitles/SubtitledFormTest.h"
 
 namespace {
 
@@ -148,19 +149,8 @@ const Language Languages[] = {
             {"はい(&Y)", "Да"}, {"いいえ(&N)", "Нет"}}},
 };
 
-class Glyphs : public ::testing::Test {
+class Glyphs : public SubtitledFormTest {
 protected:
-    void SetUp() override {
-        ResetUnit1Globals();
-        StartTestApplication();
-    }
-    void TearDown() override {
-        delete Form1;
-        Form1 = nullptr;
-        Subtitles::Off();
-        EndTestApplication();
-        ResetUnit1Globals();
-    }
     void use(const Language& language, const QString& more = QString()) {
         std::map<std::string, std::string> lines = language.lines;
         for (const auto& [id, str] : shipped(language.code)) lines[id] = str;

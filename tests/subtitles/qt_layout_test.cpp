@@ -22,22 +22,12 @@
 #include "platform/qt/SubtitledButton.h"
 #include "platform/qt/WindowChoice.h"
 #include "support/GameFixture.h"
+#include "subtitles/SubtitledFormTest.h"
 
 namespace {
 
-class SecondLines : public ::testing::Test {
+class SecondLines : public SubtitledFormTest {
 protected:
-    void SetUp() override {
-        ResetUnit1Globals();
-        StartTestApplication();
-    }
-    void TearDown() override {
-        delete Form1;
-        Form1 = nullptr;
-        Subtitles::Off();
-        EndTestApplication();
-        ResetUnit1Globals();
-    }
     void build(bool english) {
         if (english) Subtitles::Use(ReadPoFile(std::string(PORONEKA_LANG_DIR) + "/en.po").Strings);
         Form1 = new TForm1();
