@@ -52,10 +52,14 @@ TEST_BUILD_PACKAGES=(googletest libgtest-dev libgmock-dev libx11-dev gettext i18
                      desktop-file-utils appstream)
 # And to run them: Xvfb, clang-14 for fuzzing, the Debian package's tools (CPack,
 # dpkg-shlibdeps, lintian), a headless Wayland compositor, setpriv (util-linux) for playing as
-# nobody, and openbox, a window manager that frames windows, for the test of the centred frame.
+# nobody, openbox, a window manager that frames windows, for the test of the centred frame,
+# and what a screen reader reads the program with: a D-Bus session (dbus-daemon's
+# dbus-run-session), the accessibility bus (at-spi2-core) and libatspi from python3
+# (python3-gi, gir1.2-atspi-2.0).
 TEST_PACKAGES=("${PLAY_PACKAGES[@]}" "${BENCH_PACKAGES[@]}" "${TEST_BUILD_PACKAGES[@]}"
                xvfb xauth x11-utils clang-14 libclang-rt-14-dev
-               dpkg-dev lintian weston util-linux openbox "${DEBIAN_PACKAGE_PACKAGES[@]}")
+               dpkg-dev lintian weston util-linux openbox "${DEBIAN_PACKAGE_PACKAGES[@]}"
+               dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0)
 # The browser build: Debian's emscripten (its optimizer needs node-acorn), the faces the page
 # ships a part of (Japanese; Chinese and Korean, Cyrillic), and pyftsubset (fonttools) that
 # cuts those parts out as WOFF2 (Brotli, python3-brotli).
