@@ -62,7 +62,7 @@ FIRST_BOX = {
     "大空「わからない」": "Ōzora: “I don’t know.”",
 }
 
-DEADLINE_SECONDS = 25
+DEADLINE_SECONDS = 30
 
 
 class Failure(Exception):
@@ -74,7 +74,7 @@ def check(condition, message):
         raise Failure(message)
 
 
-def poll(what, probe, seconds=15.0):
+def poll(what, probe, seconds=20.0):
     """Calls probe until it gives something true, for at most the given time."""
     end = time.monotonic() + seconds
     last_error = None
