@@ -239,7 +239,8 @@ def main_frame(app):
 
 
 def picture(frame):
-    """The one image a screen reader hears of: named, showing."""
+    """The one image a screen reader hears of: the hidden ones beyond the window's edge have
+    no name."""
     named = [n for n in descendants(frame) if n.get_role() == Atspi.Role.IMAGE and n.get_name()]
     check(len(named) == 1, f"one named picture, not {[n.get_name() for n in named]}")
     return named[0]
@@ -259,10 +260,10 @@ def under_picture(frame):
     return found
 
 
-def the_buttons(args, language):
+def the_buttons(program, args, language):
     subtitled = "--subtitles=en" in args
     words = MESSAGES[language]
-    with Session(ARGS.program, args, language) as session:
+    with Session(program, args, language) as session:
         frame = main_frame(session.application())
         buttons = under_picture(frame)
         seen = sorted((box.y, box.x, b.get_name(), side) for b, side, box in buttons)
@@ -282,9 +283,9 @@ def the_buttons(args, language):
         check(len(heard) == 4, f"buttons read alike: {sorted(heard)}")
 
 
-def the_window(args, language):
+def the_window(program, args, language):
     subtitled = "--subtitles=en" in args
-    with Session(ARGS.program, args, language) as session:
+    with Session(program, args, language) as session:
         app = session.application()
         frame = main_frame(app)
         check(frame.get_name() == CAPTION, f"the window is named {frame.get_name()!r}")
@@ -297,9 +298,9 @@ def the_window(args, language):
             check(not again, f"the caption's English is read again by {again}")
 
 
-def the_picture(args, language):
+def the_picture(program, args, language):
     gentle = "--gentle" in args
-    with Session(ARGS.program, args, language) as session:
+    with Session(program, args, language) as session:
         frame = main_frame(session.application())
         pic = picture(frame)
         name = pic.get_name()
@@ -315,10 +316,6 @@ def the_picture(args, language):
             check(not japanese, f"Japanese left unmarked in the English {name!r}: {japanese}")
         else:
             check("大空" in name and "アゲハ" in name, f"the names are not in {name!r}")
-        # The hidden pictures beyond the window's edge are heard of as nothing.
-        for other in descendants(frame):
-            if other.get_role() == Atspi.Role.IMAGE and other is not pic:
-                check(not other.get_name(), f"a hidden picture is named {other.get_name()!r}")
 
 
 def press(button):
@@ -330,9 +327,9 @@ def press(button):
     poll(f"{button.get_name()} to come up", lambda: not button.get_state_set().contains(Atspi.StateType.PRESSED))
 
 
-def a_box(args, language):
+def a_box(program, args, language):
     subtitled = "--subtitles=en" in args
-    with Session(ARGS.program, args, language) as session:
+    with Session(program, args, language) as session:
         app = session.application()
         app.set_cache_mask(Atspi.Cache.NONE)  # each state read afresh from the program
         frame = main_frame(app)
@@ -376,28 +373,30 @@ def on_deadline(*_):
 
 
 def main():
-    global ARGS
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("--program", required=True)
     parser.add_argument("--language", choices=sorted(LOCALES), default="en")
     parser.add_argument("check", choices=sorted(CHECKS))
     parser.add_argument("options", nargs="*", help="the program's options")
-    ARGS = parser.parse_args()
-    check(os.environ.get("DBUS_SESSION_BUS_ADDRESS"), "no D-Bus session: run this under dbus-run-session")
+    args = parser.parse_args()
+    case = f"{args.check} ({args.language} {' '.join(args.options)})"
     # A hung call on the bus gives up rather than waits for D-Bus's 25 s.
     Atspi.set_timeout(5000, 10000)
     signal.signal(signal.SIGALRM, on_deadline)
     signal.alarm(DEADLINE_SECONDS)
     try:
-        CHECKS[ARGS.check](ARGS.options, ARGS.language)
+        check(os.environ.get("DBUS_SESSION_BUS_ADDRESS"), "no D-Bus session: run this under dbus-run-session")
+        CHECKS[args.check](args.program, args.options, args.language)
     except Failure as failure:
-        print(f"FAILED {ARGS.check} ({ARGS.language} {' '.join(ARGS.options)}): {failure}", file=sys.stderr)
+        print(f"FAILED {case}: {failure}", file=sys.stderr)
+        return 1
+    except GLib.Error as error:
+        print(f"FAILED {case}: on the bus: {error.message}", file=sys.stderr)
         return 1
     finally:
         signal.alarm(0)
-    print(f"passed {ARGS.check} ({ARGS.language} {' '.join(ARGS.options)})")
+    print(f"passed {case}")
     return 0
-
 
 if __name__ == "__main__":
     sys.exit(main())
