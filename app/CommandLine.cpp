@@ -5,85 +5,31 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
-#include <algorithm>
 #include <cstdio>
 
-#include "platform/LanguageNames.h"
+#include "app/Options.h"
+#include "platform/Messages.h"
 #include "platform/RecordPlace.h"
-#include "platform/qt/WindowChoice.h"
 #include "platform/Subtitles.h"
 #include "platform/Translations.h"
 
 namespace {
 
-void print(FILE* to, const QString& text) {
-    std::fputs(text.toLocal8Bit().constData(), to);
+void print(FILE* to, const std::string& text) {
+    std::fputs(text.c_str(), to);
     std::fflush(to);
 }
 
-// Qt's own options: taken here so that they are not unknown, left in the arguments for
-// the application object, which acts on them.
-struct QtOption {
-    const char* name;
-    bool takesValue;
-};
-const QtOption QtOptions[] = {
-    {"platform", true}, {"platformpluginpath", true}, {"platformtheme", true}, {"plugin", true},
-    {"qwindowgeometry", true}, {"geometry", true}, {"qwindowicon", true}, {"icon", true},
-    {"qwindowtitle", true}, {"title", true}, {"display", true}, {"name", true}, {"session", true},
-    {"style", true}, {"stylesheet", true}, {"reverse", false}, {"widgetcount", false},
-    {"nograb", false}, {"dograb", false}, {"sync", false},
-};
-
-// "--subtitles" may stand alone (the player's language) or carry one ("--subtitles=en",
-// "--subtitles en"); alone it is given the empty value, which the parser takes.
-QStringList withSubtitleValue(const QStringList& arguments) {
-    QStringList out;
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString& a = arguments[i];
-        out << a;
-        if (i == 0 || a == QLatin1String("--")) {
-            if (a == QLatin1String("--")) {
-                out << arguments.mid(i + 1);
-                break;
-            }
-            continue;
-        }
-        if (a == QLatin1String("--subtitles") || a == QLatin1String("-subtitles")) {
-            const bool valueFollows = i + 1 < arguments.size() && !arguments[i + 1].startsWith(QLatin1Char('-'));
-            if (!valueFollows) out.last() = a + QLatin1Char('=');
-        }
-    }
-    return out;
-}
-
-// Each language by the code the option takes and the name it has in itself: "fr (Français)".
-QString languageList(const std::vector<std::string>& languages) {
-    QStringList names;
-    for (const std::string& l : languages)
-        names << QStringLiteral("%1 (%2)").arg(QString::fromStdString(l), QString::fromStdString(LanguageName(l)));
-    return names.join(QLatin1String(", "));
-}
+QString q(const std::string& s) { return QString::fromStdString(s); }
 
 // Every mistake on the command line: one line saying what is wrong, then the hint.
-int mistake(const QString& error) {
-    print(stderr, QStringLiteral("poroneka: %1\n%2\n").arg(error, QCoreApplication::translate("CommandLine", "Try 'poroneka --help' for more information.")));
+int mistake(const std::string& error) {
+    print(stderr, "poroneka: " + error + "\n" + Tr("CommandLine", "Try 'poroneka --help' for more information.") + "\n");
     return 2;
 }
 
 std::vector<std::string> subtitleFolders() {
     return Subtitles::Folders(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());
-}
-
-bool asksForHelp(const QStringList& arguments) {
-    for (qsizetype i = 1; i < arguments.size(); ++i) {
-        const QString& a = arguments[i];
-        if (a == QLatin1String("--")) break;
-        if (a == QLatin1String("-h") || a == QLatin1String("--help") || a == QLatin1String("-help") ||
-            a == QLatin1String("-?") || a == QLatin1String("--?"))
-            return true;
-    }
-    return false;
 }
 
 QString filesSection() {
@@ -106,8 +52,24 @@ QString filesSection() {
     for (const std::string& f : folders) text += line(4, QFile::decodeName(f.c_str()) + QLatin1Char('/'));
     const std::vector<std::string> languages = Subtitles::Languages(folders);
     text += line(2, languages.empty() ? QCoreApplication::translate("CommandLine", "Subtitle languages: none")
-                                      : QCoreApplication::translate("CommandLine", "Subtitle languages: %1").arg(languageList(languages)));
+                                      : QCoreApplication::translate("CommandLine", "Subtitle languages: %1").arg(q(LanguageList(languages))));
     return text;
+}
+
+// The help: the options as the reader has them, laid out by Qt's parser as every Qt program
+// lays out its help; then Qt's options and the files.
+QString helpText() {
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.setApplicationDescription(q(ProgramDescription()));
+    for (const OptionHelp& o : CommandLineOptions()) {
+        QStringList names;
+        for (const std::string& n : o.names) names << q(n);
+        QCommandLineOption option(names, q(o.description), q(o.valueName));
+        if (o.description.empty()) option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    return parser.helpText() + QLatin1Char('\n') + q(QtOptionsNote()) + QLatin1String("\n\n") + filesSection();
 }
 
 }  // namespace
@@ -122,100 +84,28 @@ RecordPlaces FindRecordPlaces(const QString& programFolder) {
 }
 
 int ReadCommandLine(const QStringList& arguments, CommandLineChoices& choices) {
-    QCommandLineParser parser;
-    // "-platform xcb" as Qt spells it, not -p -l -a ...
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(QCoreApplication::translate("CommandLine", "ぽろねか (ＶＥＬＭ３): a small picture-and-dialogue piece."));
-    // Our own help and version options, so that their descriptions are in the player's
-    // language too; the spellings are the usual ones.
-    parser.addOption(QCommandLineOption({QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("?")},
-                                        QCoreApplication::translate("CommandLine", "Show this help and exit.")));
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QCoreApplication::translate("CommandLine", "Show the version and exit."));
-    parser.addOption(version);
-    const QCommandLineOption gentle(QStringLiteral("gentle"),
-                                    QCoreApplication::translate("CommandLine", "Play without the flashing: no black or white fields."));
-    parser.addOption(gentle);
-    const QCommandLineOption scale(QStringLiteral("scale"),
-                                   QCoreApplication::translate("CommandLine", "Draw the window N times as large, N from 1 to %1.").arg(MaxWindowScale),
-                                   QStringLiteral("N"));
-    parser.addOption(scale);
-    const QCommandLineOption fullScreen(QStringLiteral("fullscreen"),
-                                        QCoreApplication::translate("CommandLine", "Play in full screen; F11 toggles it."));
-    parser.addOption(fullScreen);
-    const QCommandLineOption subtitles(QStringLiteral("subtitles"),
-                                       QCoreApplication::translate("CommandLine", "Subtitles in LANG (alone: your language)."),
-                                       QStringLiteral("LANG"));
-    parser.addOption(subtitles);
-    for (const QtOption& o : QtOptions) {
-        QCommandLineOption option(QString::fromLatin1(o.name), QString(),
-                                  o.takesValue ? QStringLiteral("value") : QString());
-        option.setFlags(QCommandLineOption::HiddenFromHelp);
-        parser.addOption(option);
-    }
-
-    const bool ok = parser.parse(withSubtitleValue(arguments));
-    // --help wins over everything else on the line, even over a mistake.
-    if (asksForHelp(arguments)) {
-        QString help = parser.helpText();
-        help += QLatin1Char('\n') +
-                QCoreApplication::translate("CommandLine", "Qt's own options, such as -platform, -display and -style, are accepted too.") +
-                QLatin1String("\n\n") + filesSection();
-        print(stdout, help);
+    std::vector<std::string> words;
+    for (qsizetype i = 1; i < arguments.size(); ++i) words.push_back(arguments[i].toStdString());
+    const OptionsRead read = ReadOptions(words, OptionsFrom::CommandLine);
+    switch (read.action) {
+    case OptionsRead::Action::Help: print(stdout, helpText().toStdString()); return 0;
+    case OptionsRead::Action::Version:
+        print(stdout, "poroneka " + QCoreApplication::applicationVersion().toStdString() + "\n");
         return 0;
+    case OptionsRead::Action::Mistake: return mistake(read.mistake);
+    case OptionsRead::Action::Play: break;
     }
-    QString error;
-    int scaleValue = 1;
-    if (!ok) {
-        error = parser.errorText().simplified();
-    } else if (!parser.positionalArguments().isEmpty()) {
-        error = QCoreApplication::translate("CommandLine", "Unexpected argument '%1': the program takes options only.").arg(parser.positionalArguments().first());
-    } else if (parser.isSet(scale)) {
-        // Digits only: no sign, blanks, fraction or exponent.
-        const QString value = parser.value(scale);
-        bool digits = !value.isEmpty() && value.size() <= 9;
-        for (const QChar c : value) digits = digits && c >= QLatin1Char('0') && c <= QLatin1Char('9');
-        scaleValue = digits ? value.toInt() : 0;
-        if (scaleValue < 1 || scaleValue > MaxWindowScale)
-            error = QCoreApplication::translate("CommandLine", "Invalid scale '%1': a whole number from 1 to %2 is expected.").arg(value).arg(MaxWindowScale);
-    }
-    if (!error.isEmpty()) return mistake(error);
-    if (parser.isSet(version)) {
-        print(stdout, QStringLiteral("poroneka %1\n").arg(QCoreApplication::applicationVersion()));
-        return 0;
-    }
-    choices.gentle = parser.isSet(gentle);
-    choices.scale = scaleValue;
-    choices.fullScreen = parser.isSet(fullScreen);
-    if (parser.isSet(subtitles)) {
-        const std::vector<std::string> folders = subtitleFolders();
-        const std::vector<std::string> languages = Subtitles::Languages(folders);
-        const QString asked = parser.value(subtitles);
-        std::string language;
-        if (asked.isEmpty()) {
-            // The language the program's own messages are in, else the first of the player's
-            // languages that has subtitles, else English.
-            std::vector<std::string> wanted{MessagesLanguage()};
-            for (const QString& l : QLocale::system().uiLanguages()) wanted.push_back(l.toStdString());
-            language = Subtitles::ForLocale(wanted, languages);
-        } else {
-            language = Subtitles::Matching(asked.toStdString(), languages);
-        }
-        if (language.empty()) {
-            const QString there = languages.empty() ? QCoreApplication::translate("CommandLine", "there are none")
-                                                    : QCoreApplication::translate("CommandLine", "there are: %1").arg(languageList(languages));
-            QString error;
-            const Subtitles::UnusableFile unusable = Subtitles::Unusable(asked.toStdString(), folders);
-            if (asked.isEmpty())
-                error = QCoreApplication::translate("CommandLine", "No subtitles for your language or in English; %1.").arg(there);
-            else if (!unusable.path.empty())
-                error = QCoreApplication::translate("CommandLine", "No subtitles in '%1': '%2' cannot be used, %3; %4.")
-                            .arg(asked, QFile::decodeName(unusable.path.c_str()), QString::fromStdString(unusable.reason), there);
-            else
-                error = QCoreApplication::translate("CommandLine", "No subtitles in '%1'; %2.").arg(asked, there);
-            return mistake(error);
-        }
-        choices.subtitles = language;
+    choices.gentle = read.gentle;
+    choices.scale = read.scale;
+    choices.fullScreen = read.fullScreen;
+    if (read.subtitles) {
+        // Alone: the language the program's own messages are in, else the first of the
+        // player's languages that has subtitles, else English.
+        std::vector<std::string> wanted{MessagesLanguage()};
+        for (const QString& l : QLocale::system().uiLanguages()) wanted.push_back(l.toStdString());
+        const SubtitlesChoice chosen = ChooseSubtitles(*read.subtitles, subtitleFolders(), wanted);
+        if (chosen.language.empty()) return mistake(chosen.mistake);
+        choices.subtitles = chosen.language;
     }
     return -1;
 }

@@ -194,6 +194,10 @@
         <translation>Ungültige Vergrößerung „%1“: Erwartet wird eine ganze Zahl von 1 bis %2.</translation>
     </message>
     <message>
+        <source>Invalid seed &apos;%1&apos;: a whole number from 0 to %2 is expected.</source>
+        <translation>Ungültiger Startwert „%1“: Erwartet wird eine ganze Zahl von 0 bis %2.</translation>
+    </message>
+    <message>
         <source>Subtitles in LANG (alone: your language).</source>
         <translation>Untertitel in LANG (allein: Ihre Sprache).</translation>
     </message>

@@ -194,6 +194,10 @@
         <translation>Escala «%1» no válida: se espera un número entero de 1 a %2.</translation>
     </message>
     <message>
+        <source>Invalid seed &apos;%1&apos;: a whole number from 0 to %2 is expected.</source>
+        <translation>Semilla «%1» no válida: se espera un número entero de 0 a %2.</translation>
+    </message>
+    <message>
         <source>Subtitles in LANG (alone: your language).</source>
         <translation>Subtítulos en LANG (solo: su idioma).</translation>
     </message>

@@ -194,6 +194,10 @@
         <translation>Échelle « %1 » non valide : un nombre entier de 1 à %2 est attendu.</translation>
     </message>
     <message>
+        <source>Invalid seed &apos;%1&apos;: a whole number from 0 to %2 is expected.</source>
+        <translation>Graine « %1 » non valide : un nombre entier de 0 à %2 est attendu.</translation>
+    </message>
+    <message>
         <source>Subtitles in LANG (alone: your language).</source>
         <translation>Sous-titres en LANG (seul : votre langue).</translation>
     </message>

@@ -194,6 +194,10 @@
         <translation>倍率 &apos;%1&apos; は使えません: 1 から %2 までの整数を指定してください。</translation>
     </message>
     <message>
+        <source>Invalid seed &apos;%1&apos;: a whole number from 0 to %2 is expected.</source>
+        <translation>乱数の種 &apos;%1&apos; は使えません: 0 から %2 までの整数を指定してください。</translation>
+    </message>
+    <message>
         <source>Subtitles in LANG (alone: your language).</source>
         <translation>LANG の字幕を付ける（LANG なし: あなたの言語）。</translation>
     </message>

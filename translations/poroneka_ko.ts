@@ -194,6 +194,10 @@
         <translation>잘못된 배율 &apos;%1&apos;: 1부터 %2까지의 정수여야 합니다.</translation>
     </message>
     <message>
+        <source>Invalid seed &apos;%1&apos;: a whole number from 0 to %2 is expected.</source>
+        <translation>잘못된 난수 시드 &apos;%1&apos;: 0부터 %2까지의 정수여야 합니다.</translation>
+    </message>
+    <message>
         <source>Subtitles in LANG (alone: your language).</source>
         <translation>LANG 자막 표시 (값 없이: 사용자의 언어).</translation>
     </message>

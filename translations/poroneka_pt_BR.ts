@@ -194,6 +194,10 @@
         <translation>Escala “%1” inválida: espera-se um número inteiro de 1 a %2.</translation>
     </message>
     <message>
+        <source>Invalid seed &apos;%1&apos;: a whole number from 0 to %2 is expected.</source>
+        <translation>Semente “%1” inválida: espera-se um número inteiro de 0 a %2.</translation>
+    </message>
+    <message>
         <source>Subtitles in LANG (alone: your language).</source>
         <translation>Legendas em LANG (sozinho: o seu idioma).</translation>
     </message>

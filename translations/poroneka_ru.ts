@@ -194,6 +194,10 @@
         <translation>Недопустимый масштаб «%1»: ожидается целое число от 1 до %2.</translation>
     </message>
     <message>
+        <source>Invalid seed &apos;%1&apos;: a whole number from 0 to %2 is expected.</source>
+        <translation>Недопустимое начальное значение «%1»: ожидается целое число от 0 до %2.</translation>
+    </message>
+    <message>
         <source>Subtitles in LANG (alone: your language).</source>
         <translation>Субтитры на языке LANG (без значения: на вашем языке).</translation>
     </message>

@@ -194,6 +194,10 @@
         <translation>无效的倍率“%1”：应为 1 到 %2 的整数。</translation>
     </message>
     <message>
+        <source>Invalid seed &apos;%1&apos;: a whole number from 0 to %2 is expected.</source>
+        <translation>无效的随机种子“%1”：应为 0 到 %2 的整数。</translation>
+    </message>
+    <message>
         <source>Subtitles in LANG (alone: your language).</source>
         <translation>显示 LANG 语言的字幕（不带值：你的语言）。</translation>
     </message>

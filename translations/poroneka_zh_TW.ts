@@ -194,6 +194,10 @@
         <translation>無效的倍率「%1」：應為 1 到 %2 的整數。</translation>
     </message>
     <message>
+        <source>Invalid seed &apos;%1&apos;: a whole number from 0 to %2 is expected.</source>
+        <translation>無效的亂數種子「%1」：應為 0 到 %2 的整數。</translation>
+    </message>
+    <message>
         <source>Subtitles in LANG (alone: your language).</source>
         <translation>顯示 LANG 語言的字幕（不帶值：你的語言）。</translation>
     </message>
