@@ -3,7 +3,9 @@
 // pictures, 24-bit 4000 x 5242, and a name.dat, which the reader refuses past 16 MiB: its box
 // is answered at once). Prints, per run and as medians, the browser's resident memory (all
 // its processes) on the start screen and while playing, and the time from "Play" to the
-// first picture. Run by bench/measure-own-files.sh, which sets the paths.
+// first picture. Run by bench/measure-own-files.sh, which sets the paths. PRIVATE=1 measures a
+// private window instead (a browser context of its own, whose store lives in memory): the
+// files are chosen in it, then the page is loaded again there and played.
 'use strict';
 const fs = require('node:fs');
 const os = require('node:os');
@@ -13,6 +15,7 @@ const h = require('../tests/web/support/harness');
 
 const site = process.env.PORONEKA_SITE;
 const runs = Number(process.env.RUNS || 3);
+const privateWindow = process.env.PRIVATE === '1';
 const MiB = 1024 * 1024;
 
 // Twelve sparse files of 60 MiB under VELM3/CG and VELM3/DAT.
@@ -84,8 +87,25 @@ async function profile(server, own) {
   return { dir, remove: () => fs.rmSync(dir, { recursive: true, force: true }) };
 }
 
-async function run(server, profileDir) {
-  const context = await chromium.launchPersistentContext(profileDir, launchOptions);
+// A private window: the browser's own, and a context of its own, which keeps nothing on disk.
+async function privateContext(server, own) {
+  const browser = await chromium.launch({ executablePath: launchOptions.executablePath, args: launchOptions.args });
+  const context = await browser.newContext({ viewport: launchOptions.viewport });
+  context.close = () => browser.close();
+  const page = await context.newPage();
+  page.setDefaultTimeout(300000);
+  await page.goto(server.url + '?seed=1');
+  await page.waitForFunction(() => window.poroneka && window.poroneka.state === 'start');
+  if (own) {
+    await page.setInputFiles('#own-folder-input', own.root);
+    await page.waitForFunction(() => /kept/.test(document.getElementById('tools-status').textContent));
+  }
+  await page.close();
+  return context;
+}
+
+async function run(server, profileDir, own) {
+  const context = privateWindow ? await privateContext(server, own) : await chromium.launchPersistentContext(profileDir, launchOptions);
   const pid = process.pid;
   try {
     const page = await context.newPage();
@@ -130,11 +150,11 @@ const median = (xs) => { const s = [...xs].sort((a, b) => a - b); return s[Math.
   const profiles = [];
   try {
     const shippedProfile = await profile(server, null);
-    const ownProfile = await profile(server, own);
+    const ownProfile = await profile(server, privateWindow ? null : own);
     profiles.push(shippedProfile, ownProfile);
     for (let i = 0; i < runs; i++) {
-      results.shipped.push(await run(server, shippedProfile.dir));
-      results.own.push(await run(server, ownProfile.dir));
+      results.shipped.push(await run(server, shippedProfile.dir, null));
+      results.own.push(await run(server, ownProfile.dir, own));
     }
   } finally {
     for (const p of profiles) p.remove();

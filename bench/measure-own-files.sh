@@ -4,6 +4,7 @@
 # first picture, with the shipped files and with twelve own files of 60 MiB each.
 #   SITE=DIR  a built site to measure (default: build/web/site, built when missing)
 #   RUNS=3    pairs of runs, shipped and own files alternately; medians are printed
+#   PRIVATE=1 in a private window (a context whose store lives in memory), the files chosen there
 set -euo pipefail
 top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 . "$top/bench/web-setup.sh"

@@ -20,3 +20,18 @@ std::vector<ByteRange> OwnFileReads(const std::string& place, const uint8_t* hea
     if (place.compare(0, 4, "dat/") == 0) return {{0, std::min(size, TextReadBound)}};
     return {{0, std::min(size, OwnFileLimit(place))}};
 }
+
+std::vector<ByteRange> OwnFileKeeps(const std::string& place, const uint8_t* head, size_t headSize, uint64_t size) {
+    std::vector<ByteRange> all = OwnFileReads(place, head, headSize, size);
+    all.push_back({0, std::min<uint64_t>(size, OwnFileHeadBytes)});
+    std::sort(all.begin(), all.end(), [](const ByteRange& a, const ByteRange& b) { return a.offset < b.offset; });
+    std::vector<ByteRange> joined;
+    for (const ByteRange& r : all) {
+        if (r.end <= r.offset) continue;
+        if (!joined.empty() && r.offset <= joined.back().end)
+            joined.back().end = std::max(joined.back().end, r.end);
+        else
+            joined.push_back(r);
+    }
+    return joined;
+}

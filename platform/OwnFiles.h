@@ -62,3 +62,8 @@ struct ByteRange {
 };
 constexpr size_t OwnFileHeadBytes = 4096;
 std::vector<ByteRange> OwnFileReads(const std::string& place, const uint8_t* head, size_t headSize, uint64_t size);
+// What of an own file is kept for the next starts: its head and what the readers can reach,
+// sorted and joined where they touch or overlap. The rest is never read, and a store that
+// holds only this (a private window's, in memory) costs what the readers take, not the
+// file's size.
+std::vector<ByteRange> OwnFileKeeps(const std::string& place, const uint8_t* head, size_t headSize, uint64_t size);

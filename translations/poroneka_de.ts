@@ -309,6 +309,10 @@
         <translation>Das Werk wurde wegen eines Fehlers im Programm angehalten (%1). Laden Sie die Seite neu, um wieder zu spielen.</translation>
     </message>
     <message>
+        <source>This browser now keeps the play count for this page. In a private window, it is kept only until the window is closed.</source>
+        <translation>Dieser Browser speichert den Spielzähler jetzt für diese Seite. In einem privaten Fenster bleibt er nur erhalten, bis das Fenster geschlossen wird.</translation>
+    </message>
+    <message>
         <source>The play has ended. This play could not be kept: the browser did not store the play count.</source>
         <translation>Das Spiel ist zu Ende. Dieses Spiel konnte nicht gezählt werden: Der Browser hat den Spielzähler nicht gespeichert.</translation>
     </message>

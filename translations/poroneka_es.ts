@@ -309,6 +309,10 @@
         <translation>La obra se ha detenido por un error del programa (%1). Vuelva a cargar la página para jugar otra vez.</translation>
     </message>
     <message>
+        <source>This browser now keeps the play count for this page. In a private window, it is kept only until the window is closed.</source>
+        <translation>Este navegador guarda ahora el recuento de partidas de esta página. En una ventana privada, solo se guarda hasta que se cierra la ventana.</translation>
+    </message>
+    <message>
         <source>The play has ended. This play could not be kept: the browser did not store the play count.</source>
         <translation>La partida ha terminado. Esta partida no se ha podido contar: el navegador no guardó el recuento de partidas.</translation>
     </message>

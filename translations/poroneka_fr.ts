@@ -309,6 +309,10 @@
         <translation>L’œuvre s’est arrêtée à cause d’une erreur du programme (%1). Rechargez la page pour rejouer.</translation>
     </message>
     <message>
+        <source>This browser now keeps the play count for this page. In a private window, it is kept only until the window is closed.</source>
+        <translation>Ce navigateur conserve désormais le compte des parties pour cette page. Dans une fenêtre de navigation privée, il n’est conservé que jusqu’à la fermeture de la fenêtre.</translation>
+    </message>
+    <message>
         <source>The play has ended. This play could not be kept: the browser did not store the play count.</source>
         <translation>La partie est terminée. Elle n’a pas pu être comptée : le navigateur n’a pas conservé le compte des parties.</translation>
     </message>

@@ -309,6 +309,10 @@
         <translation>プログラムのエラーで作品が止まりました (%1)。もう一度遊ぶにはページを読み込み直してください。</translation>
     </message>
     <message>
+        <source>This browser now keeps the play count for this page. In a private window, it is kept only until the window is closed.</source>
+        <translation>このブラウザーが、このページのプレイ回数を保存するようになりました。プライベートウィンドウでは、ウィンドウを閉じるまでしか保存されません。</translation>
+    </message>
+    <message>
         <source>The play has ended. This play could not be kept: the browser did not store the play count.</source>
         <translation>プレイが終わりました。このプレイは記録できませんでした: ブラウザーがプレイ回数を保存しませんでした。</translation>
     </message>

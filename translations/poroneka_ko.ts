@@ -309,6 +309,10 @@
         <translation>프로그램 오류로 작품이 멈췄습니다 (%1). 다시 플레이하려면 페이지를 새로 고치세요.</translation>
     </message>
     <message>
+        <source>This browser now keeps the play count for this page. In a private window, it is kept only until the window is closed.</source>
+        <translation>이제 이 브라우저가 이 페이지의 플레이 횟수를 저장합니다. 시크릿 창에서는 창을 닫을 때까지만 저장됩니다.</translation>
+    </message>
+    <message>
         <source>The play has ended. This play could not be kept: the browser did not store the play count.</source>
         <translation>플레이가 끝났습니다. 이번 플레이는 기록되지 못했습니다: 브라우저가 플레이 횟수를 저장하지 않았습니다.</translation>
     </message>

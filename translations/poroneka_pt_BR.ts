@@ -309,6 +309,10 @@
         <translation>A obra parou por causa de um erro no programa (%1). Recarregue a página para jogar de novo.</translation>
     </message>
     <message>
+        <source>This browser now keeps the play count for this page. In a private window, it is kept only until the window is closed.</source>
+        <translation>Este navegador agora guarda a contagem de partidas desta página. Em uma janela anônima, ela só é guardada até a janela ser fechada.</translation>
+    </message>
+    <message>
         <source>The play has ended. This play could not be kept: the browser did not store the play count.</source>
         <translation>A partida terminou. Esta partida não pôde ser contada: o navegador não guardou a contagem de partidas.</translation>
     </message>

@@ -309,6 +309,10 @@
         <translation>Произведение остановилось из-за ошибки в программе (%1). Перезагрузите страницу, чтобы сыграть снова.</translation>
     </message>
     <message>
+        <source>This browser now keeps the play count for this page. In a private window, it is kept only until the window is closed.</source>
+        <translation>Теперь этот браузер хранит счётчик игр для этой страницы. В приватном окне он хранится, только пока окно не закрыто.</translation>
+    </message>
+    <message>
         <source>The play has ended. This play could not be kept: the browser did not store the play count.</source>
         <translation>Игра окончена. Эту игру не удалось засчитать: браузер не сохранил счётчик игр.</translation>
     </message>

@@ -309,6 +309,10 @@
         <translation>作品因程序出错而停止（%1）。请重新载入页面再玩。</translation>
     </message>
     <message>
+        <source>This browser now keeps the play count for this page. In a private window, it is kept only until the window is closed.</source>
+        <translation>此浏览器现已为本页保存游玩次数。在隐私窗口中，它只保存到窗口关闭为止。</translation>
+    </message>
+    <message>
         <source>The play has ended. This play could not be kept: the browser did not store the play count.</source>
         <translation>游玩结束。本次游玩未能记下：浏览器没有保存游玩次数。</translation>
     </message>

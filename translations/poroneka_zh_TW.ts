@@ -309,6 +309,10 @@
         <translation>作品因程式錯誤而停止（%1）。請重新載入網頁再玩。</translation>
     </message>
     <message>
+        <source>This browser now keeps the play count for this page. In a private window, it is kept only until the window is closed.</source>
+        <translation>此瀏覽器現在會為本頁儲存遊玩次數。在私密視窗中，只會保存到視窗關閉為止。</translation>
+    </message>
+    <message>
         <source>The play has ended. This play could not be kept: the browser did not store the play count.</source>
         <translation>遊玩結束。這次遊玩未能記下：瀏覽器沒有儲存遊玩次數。</translation>
     </message>

@@ -38,6 +38,27 @@ target_link_options(poroneka_rules PRIVATE
   "-sEXPORTED_FUNCTIONS=['_pn_judge','_pn_languages','_pn_subtitles_for_locale','_malloc','_free']"
   "-sEXPORTED_RUNTIME_METHODS=['UTF8ToString','stringToUTF8','lengthBytesUTF8']")
 
+# What of a player's own file is kept (the picture reader's header rule among it), in a module
+# the page fetches only when a player first hands in files.
+add_executable(poroneka_keeps ${CMAKE_SOURCE_DIR}/platform/web/rules/KeepRules.cpp
+               ${CMAKE_SOURCE_DIR}/platform/OwnFileReads.cpp ${CMAKE_SOURCE_DIR}/platform/OwnFiles.cpp
+               ${CMAKE_SOURCE_DIR}/platform/BmpReader.cpp ${CMAKE_SOURCE_DIR}/platform/FileNames.cpp
+               ${CMAKE_SOURCE_DIR}/platform/Messages.cpp ${CMAKE_SOURCE_DIR}/platform/LanguageCode.cpp)
+target_include_directories(poroneka_keeps PRIVATE ${CMAKE_SOURCE_DIR})
+poroneka_warnings(poroneka_keeps)
+target_compile_options(poroneka_keeps PRIVATE -Oz -fwasm-exceptions)
+set_target_properties(poroneka_keeps PROPERTIES OUTPUT_NAME keeps SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${SITE})
+target_link_options(poroneka_keeps PRIVATE
+  -Oz
+  -fwasm-exceptions
+  -sENVIRONMENT=web
+  -sMODULARIZE=1
+  -sEXPORT_NAME=PoronekaKeeps
+  -sSINGLE_FILE=1
+  -sFILESYSTEM=0
+  "-sEXPORTED_FUNCTIONS=['_pn_own_keeps','_malloc','_free']"
+  "-sEXPORTED_RUNTIME_METHODS=['UTF8ToString','stringToUTF8','lengthBytesUTF8','HEAPU8']")
+
 # The page's constants from the portable layer (page-rules.js): made at build time by a small
 # program of the portable layer's, run under node (whose fetch this emscripten cannot use for files).
 add_executable(poroneka_page_rules ${CMAKE_SOURCE_DIR}/platform/web/rules/PageRules.cpp)
@@ -194,4 +215,4 @@ add_custom_target(site_files ALL DEPENDS ${STAGED} ${MESSAGE_TABLES} ${SITE}/pag
 add_custom_target(site ALL
   COMMAND ${Python3_EXECUTABLE} ${WEB}/site.py worker ${SITE} ${WEB}/sw.js
   DEPENDS ${WEB}/site.py ${WEB}/sw.js VERBATIM)
-add_dependencies(site site_files poroneka poroneka_rules)
+add_dependencies(site site_files poroneka poroneka_rules poroneka_keeps)

@@ -49,6 +49,35 @@ const Files = (function () {
     return chunks.sort((x, y) => x.offset - y.offset);
   }
 
+  // A file kept in part: `blob` holds only the `keeps` ranges of the file ([offset, end],
+  // sorted, apart), one after the other. The chunks of `ranges` of the file, as readRanges
+  // gives them; a range not all kept is refused, naming it (the readers reached further when
+  // the file was kept: the player chooses it again).
+  function keptRanges(keeps, ranges) {
+    const within = [];  // [[offset in the blob, end in the blob, offset in the file]]
+    for (const [a, b] of ranges) {
+      if (b <= a) continue;
+      let at = a, blobAt = 0;
+      for (const [ka, kb] of keeps) {
+        if (at < b && at >= ka && at < kb) {
+          const end = Math.min(b, kb);
+          within.push([blobAt + at - ka, blobAt + end - ka, at]);
+          at = end;
+        }
+        blobAt += kb - ka;
+      }
+      if (at < b) throw new Error('bytes ' + at + ' to ' + b + ' are not kept');
+    }
+    return within;
+  }
+  async function readKept(blob, keeps, ranges) {
+    const within = keptRanges(keeps, ranges);
+    const chunks = await readRanges(blob, within.map(([a, b]) => [a, b]));
+    const fileOffset = new Map(within.map(([a, , f]) => [a, f]));
+    return chunks.map((c) => ({offset: fileOffset.get(c.offset), bytes: c.bytes}))
+      .sort((x, y) => x.offset - y.offset);
+  }
+
   // A read-only file of `size` bytes at `path` holding only `chunks`; what lies between them
   // reads as zeros (the program never reads there). It takes the place of any file whose name
   // differs only in case.
@@ -133,6 +162,6 @@ const Files = (function () {
     if (code && bytes) FS.writeFile(Rules.Files.Folder + '/' + Rules.Files.subtitlesOf(code), bytes);
   }
 
-  return {entries, put, readRanges, placeFile, makeFolders, fetchShipped, fetchSubtitleList, subtitleFile, putShipped, putSubtitles};
+  return {entries, put, readRanges, readKept, placeFile, makeFolders, fetchShipped, fetchSubtitleList, subtitleFile, putShipped, putSubtitles};
 })();
 if (typeof module === 'object') module.exports = Files;

@@ -6,7 +6,9 @@
 
 const OwnFiles = (function () {
   const OwnFolder = '/poroneka-own';
-  let files = [];  // as the program's start listed them: [{place, blob, head}], a place as the rule gives it
+  // As the program's start listed them: [{place, blob, size, keeps, head}], a place as the rule
+  // gives it; `keeps`: the ranges of the file that `blob` holds, or null when it holds it whole.
+  let files = [];
 
   // The own files as listed while the warning shows, for the program's start. A change to
   // them, on this page or in another tab, leaves a new mark in localStorage, and a listing
@@ -38,10 +40,11 @@ const OwnFiles = (function () {
       return () => keys.result.map((key, i) => ({key, value: values.result[i]}));
     });
     return list.filter(({key, value}) => value && value.contents && String(key).startsWith(OwnFolder + '/'))
-      .map(({key, value}) => ({
-        place: String(key).slice(OwnFolder.length + 1),
-        blob: value.contents instanceof Blob ? value.contents : new Blob([value.contents]),
-      }));
+      .map(({key, value}) => {
+        const blob = value.contents instanceof Blob ? value.contents : new Blob([value.contents]);
+        const keeps = Array.isArray(value.keeps) ? value.keeps : null;
+        return {place: String(key).slice(OwnFolder.length + 1), blob, keeps, size: keeps ? value.size : blob.size};
+      });
   }
 
   // The languages of the player's own subtitles, for the choice (none where the store cannot
@@ -76,13 +79,23 @@ const OwnFiles = (function () {
       said.push(Texts.fill(Texts.program(Rules.Messages.Misnamed), v.name, v.place));
     if (taken.length) {
       try {
-        // A copy of each, streamed through the browser rather than JavaScript's memory: a file
-        // the browser keeps by reference would be lost when the player moves the original.
+        // A copy of what of each the readers can reach (its head and, of a large picture, the
+        // rows of its kept part), streamed through the browser rather than JavaScript's
+        // memory: a file the browser keeps by reference would be lost when the player moves the
+        // original, and a private window keeps its store in memory.
         const copies = [];
-        for (const v of taken) copies.push(await Store.bounded(new Response(v.file.stream()).blob(), Store.OwnWaitMs));
+        for (const v of taken) {
+          const head = new Uint8Array(await Store.bounded(v.file.slice(0, Rules.OwnHeadBytes).arrayBuffer(), Store.OwnWaitMs));
+          // Where that rule cannot be fetched (offline, before it was ever needed), all of it.
+          const keeps = await Rules.ownKeeps(v.place, head, v.file.size).catch(() => [[0, v.file.size]]);
+          const whole = keeps.length === 1 && keeps[0][0] === 0 && keeps[0][1] === v.file.size;
+          const part = whole ? v.file : new Blob(keeps.map(([a, b]) => v.file.slice(a, b)));
+          const blob = await Store.bounded(new Response(part.stream()).blob(), Store.OwnWaitMs);
+          copies.push(whole ? Store.entry(blob) : Object.assign(Store.entry(blob), {size: v.file.size, keeps}));
+        }
         try {
           await Store.transact(OwnFolder, 'readwrite', (store) => {
-            taken.forEach((v, i) => store.put(Store.entry(copies[i]), OwnFolder + '/' + v.place));
+            taken.forEach((v, i) => store.put(copies[i], OwnFolder + '/' + v.place));
           }, Store.OwnWaitMs);
         } finally {
           changed();
@@ -118,7 +131,7 @@ const OwnFiles = (function () {
         // Every head is asked for next, one file after the other: read them all at once now.
         for (const f of list)
           f.head = Store.bounded(f.blob.slice(0, Rules.OwnHeadBytes).arrayBuffer(), Store.OwnWaitMs);
-        return list.length ? list.map((f) => f.place + '\t' + f.blob.size).join('\n') : null;
+        return list.length ? list.map((f) => f.place + '\t' + f.size).join('\n') : null;
       }, (e) => {
         Store.failed('own files', e);
         return null;
@@ -132,8 +145,9 @@ const OwnFiles = (function () {
     ownPlace(index, path, ranges) {
       const f = files[index];
       if (!f) return Promise.resolve(false);
-      return Store.bounded(Files.readRanges(f.blob, ranges), Store.OwnWaitMs).then((chunks) => {
-        Files.placeFile(Module.FS, path, f.blob.size, chunks);
+      const read = f.keeps ? Files.readKept(f.blob, f.keeps, ranges) : Files.readRanges(f.blob, ranges);
+      return Store.bounded(read, Store.OwnWaitMs).then((chunks) => {
+        Files.placeFile(Module.FS, path, f.size, chunks);
         return true;
       }, (e) => Store.failed(f.place, e));
     },

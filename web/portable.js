@@ -8,20 +8,21 @@
 const Rules = (function () {
   const made = globalThis.PORONEKA_RULES;
 
-  // The rules' module, loaded when first asked.
-  let module = null;
-  function loadModule() {
-    if (!module) {
-      module = new Promise((resolve, reject) => {
+  // A module of the rules (`file`, whose factory is self[factory]), loaded when first asked.
+  const modules = new Map();
+  function loadModule(file = 'rules.js', factory = 'PoronekaRules') {
+    if (!modules.has(file)) {
+      const loading = new Promise((resolve, reject) => {
         const script = document.createElement('script');
-        script.src = 'rules.js';
-        script.onload = () => self.PoronekaRules().then(resolve, reject);
-        script.onerror = () => reject(new Error('rules.js could not be loaded'));
+        script.src = file;
+        script.onload = () => self[factory]().then(resolve, reject);
+        script.onerror = () => reject(new Error(file + ' could not be loaded'));
         document.head.appendChild(script);
       });
-      module.catch(() => { module = null; });
+      modules.set(file, loading);
+      loading.catch(() => modules.delete(file));
     }
-    return module;
+    return modules.get(file);
   }
 
   // A call of one of the module's functions with texts and numbers; gives the text or number
@@ -64,6 +65,20 @@ const Rules = (function () {
     return asked;
   }
 
+  // What of an own file at `place` is kept, given its first bytes (a Uint8Array): [[offset,
+  // end], ...], from the module keeps.js, fetched when first asked.
+  async function ownKeeps(place, head, size) {
+    const r = await loadModule('keeps.js', 'PoronekaKeeps');
+    const p = r._malloc(Math.max(1, head.length));
+    r.HEAPU8.set(head, p);
+    try {
+      return askText(r, 'pn_own_keeps', place, p, head.length, size).split('\n').filter((l) => l)
+        .map((l) => l.split('\t').map(Number));
+    } finally {
+      r._free(p);
+    }
+  }
+
   // A verdict per file: {file, name, verdict: 'taken' | 'ignored' | 'large' | 'twin', place, extra}.
   async function judge(files, fromFolder) {
     const r = (await load()).module;
@@ -97,6 +112,6 @@ const Rules = (function () {
   const BoxName = {};
   for (const [name, code] of Object.entries(made.Box)) BoxName[code] = name.toLowerCase();
 
-  return Object.assign({}, made, {Files, BoxName, load, judge, twinPairs});
+  return Object.assign({}, made, {Files, BoxName, load, judge, ownKeeps, twinPairs});
 })();
 if (typeof module === 'object') module.exports = Rules;

@@ -293,8 +293,9 @@ def worker(site, template):
         if rel.startswith('screenshots/'):
             continue
         # A language's messages, faces and subtitles are kept once a page has fetched them,
-        # so a first visit fetches only those of its own language.
-        if LANGUAGE_FILE.match(rel):
+        # so a first visit fetches only those of its own language; so is the module that says
+        # what of a player's own files is kept, fetched when a player first hands some in.
+        if LANGUAGE_FILE.match(rel) or rel == 'keeps.js':
             later.append([rel, hashlib.sha256(data).hexdigest()])
         else:
             listed.append([rel, hashlib.sha256(data).hexdigest()])

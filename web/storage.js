@@ -98,13 +98,16 @@ const Store = (function () {
     });
   }
 
-  // The record as the store holds it. A store without one (a player's first play) leaves the
-  // one in place, the shipped record, as it is.
+  // The record as the store holds it. A store without one (a player's first play, or every
+  // play of a private window, whose store lasts only as long as the window) leaves the one
+  // in place, the shipped record, as it is.
+  let recordFound = null;  // whether the store held a record when this page began; null: unknown
   async function loadRecord() {
     const kept = await transact(Rules.Files.RecordFolder, 'readonly', (store) => {
       const req = store.get(Rules.Files.Record);
       return () => req.result;
     });
+    if (recordFound === null) recordFound = Boolean(kept && kept.contents);
     if (kept && kept.contents) Module.FS.writeFile(Rules.Files.Record, new Uint8Array(kept.contents));
   }
 
@@ -176,5 +179,9 @@ const Store = (function () {
   }
 
   return {bounded, transact, entry, failed, readRecord, side, wire, OwnWaitMs,
+          // The first count this store keeps: no browser says whether its store outlives the
+          // window (a private window's lasts only as long as the window), so the end page
+          // that follows says that it may not.
+          get firstKept() { return recordFound === false; },
           set onWaiting(f) { onWaiting = f; }};
 })();

@@ -67,14 +67,17 @@ const Texts = (function () {
       loading: qsTranslate('Page', 'The piece could not be loaded: %1'),
       noWebAssembly: qsTranslate('Page', 'this browser does not run WebAssembly programs'),
       stopped: qsTranslate('Page', 'The piece stopped because of an error in the program (%1). Reload the page to play again.'),
+      endedFirstKept: qsTranslate('Page', 'This browser now keeps the play count for this page. In a private window, it is kept only until the window is closed.'),
       endedNotKept: qsTranslate('Page', 'The play has ended. This play could not be kept: the browser did not store the play count.'),
     };
   }
 
   // The page's texts in `language`, once its translations are in (or known to be missing).
-  async function load(language) {
-    table = await fetchTranslations(language);
-    return make();
+  function load(language) {
+    return fetchTranslations(language).then((found) => {
+      table = found;
+      return make();
+    });
   }
 
   // A message of the program's ([context, source], from the portable layer) in the page's language.

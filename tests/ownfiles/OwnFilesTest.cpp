@@ -1,6 +1,7 @@
 // Which of the player's files the piece takes, and the part of each its readers can reach.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <string>
@@ -210,6 +211,51 @@ TEST(OwnFileReadsTest, TheNameTableIsKeptUpToTheReadersBoundAndSubtitlesWhole) {
               (std::vector<ByteRange>{{0, 16 * MiB + 4096}}));
     EXPECT_EQ(OwnFileReads("dat/name.dat", head.data(), 100, 100), (std::vector<ByteRange>{{0, 100}}));
     EXPECT_EQ(OwnFileReads("lang/en.po", head.data(), head.size(), 900000), (std::vector<ByteRange>{{0, 900000}}));
+}
+
+TEST(OwnFileReadsTest, WhatIsKeptHoldsTheHeadAndEveryReadJoinedInOrder) {
+    const bmp::Bytes large = plain(1800, 1000, 24);
+    struct Case {
+        const char* name;
+        std::string place;
+        const uint8_t* head;
+        size_t headSize;
+        uint64_t size;
+    };
+    const std::vector<uint8_t> text(OwnFileHeadBytes, 'a');
+    const Case cases[] = {
+        {"a large picture", "cg/a1.bmp", large.data(), OwnFileHeadBytes, large.size()},
+        {"a picture whose header is refused", "cg/a1.bmp", text.data(), text.size(), 60 * MiB},
+        {"the name table", "dat/name.dat", text.data(), text.size(), 60 * MiB},
+        {"a small file", "dat/name.dat", text.data(), 100, 100},
+        {"an empty file", "lang/en.po", text.data(), 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto keeps = OwnFileKeeps(c.place, c.head, c.headSize, c.size);
+        const auto reads = OwnFileReads(c.place, c.head, c.headSize, c.size);
+        if (c.size == 0) {
+            EXPECT_TRUE(keeps.empty());
+            continue;
+        }
+        ASSERT_FALSE(keeps.empty());
+        EXPECT_EQ(keeps.front().offset, 0u);
+        EXPECT_GE(keeps.front().end, std::min<uint64_t>(c.size, OwnFileHeadBytes)) << "the head comes first, whole";
+        for (size_t i = 0; i < keeps.size(); ++i) {
+            EXPECT_LT(keeps[i].offset, keeps[i].end);
+            EXPECT_LE(keeps[i].end, c.size);
+            if (i) EXPECT_GT(keeps[i].offset, keeps[i - 1].end) << "apart, in order";
+        }
+        for (const ByteRange& r : reads) {
+            if (r.end <= r.offset) continue;
+            const bool inside = std::any_of(keeps.begin(), keeps.end(),
+                                            [&](const ByteRange& k) { return k.offset <= r.offset && r.end <= k.end; });
+            EXPECT_TRUE(inside) << "a read at " << r.offset;
+        }
+    }
+    uint64_t kept = 0;
+    for (const ByteRange& k : OwnFileKeeps("cg/a1.bmp", large.data(), OwnFileHeadBytes, large.size())) kept += k.end - k.offset;
+    EXPECT_LT(kept, large.size() / 4) << "a large picture is kept in its read rows";
 }
 
 }  // namespace

@@ -76,3 +76,24 @@ test('a placed file reads as the whole file where the program reads, zeros elsew
   assert.equal(read(4990, 100).n, 10, 'the end of the file');
   assert.equal(read(size, 10).n, 0, 'past the end');
 });
+
+test('a file kept in part gives the bytes of the file where it is kept, and refuses what it is not', async (t) => {
+  const keeps = [[0, 54], [1000, 1600], [5000, 5100]];
+  const blob = new Blob(keeps.map(([a, b]) => bytes.slice(a, b)));
+  const cases = [
+    {name: 'the head', ranges: [[0, 54]]},
+    {name: 'parts of two kept ranges, out of order', ranges: [[5010, 5100], [1200, 1300], [10, 20]]},
+    {name: 'the end of a kept range', ranges: [[1500, 1600]]},
+    {name: 'across a gap', ranges: [[40, 1100]], refused: /bytes 54 to 1100 are not kept/},
+    {name: 'past the last', ranges: [[5050, 5200]], refused: /bytes 5100 to 5200 are not kept/},
+  ];
+  for (const c of cases) {
+    await t.test(c.name, async () => {
+      if (c.refused) return assert.rejects(Files.readKept(blob, keeps, c.ranges), c.refused);
+      const chunks = await Files.readKept(blob, keeps, c.ranges);
+      const wanted = c.ranges.slice().sort((x, y) => x[0] - y[0]);
+      assert.deepEqual(chunks.map((k) => [k.offset, k.offset + k.bytes.length]), wanted);
+      for (const k of chunks) assert.deepEqual(k.bytes, bytes.slice(k.offset, k.offset + k.bytes.length));
+    });
+  }
+});

@@ -306,6 +306,18 @@ test('a large own picture is read only where the reader looks, and shows as a wh
     // Its header and its top 512 rows, read in one span (12000 bytes a row) of which the
     // page keeps the left 1536 bytes of each row: far from the whole file.
     assert.ok(read < 8 * 1024 * 1024, `${read} bytes read of a ${size}-byte picture`);
+    // The store keeps only that part of it (a private window's store lives in memory).
+    const kept = await page.evaluate(() => new Promise((resolve, reject) => {
+      const req = indexedDB.open('/poroneka-own');
+      req.onerror = () => reject(req.error);
+      req.onsuccess = () => {
+        const get = req.result.transaction('FILE_DATA').objectStore('FILE_DATA').get('/poroneka-own/cg/title.bmp');
+        get.onerror = () => reject(get.error);
+        get.onsuccess = () => { req.result.close(); resolve({ stored: get.result.contents.size, size: get.result.size }); };
+      };
+    }));
+    assert.equal(kept.size, size, 'the file is known by its whole size');
+    assert.ok(kept.stored < 4 * 1024 * 1024, `${kept.stored} bytes kept of a ${size}-byte picture`);
     assert.deepEqual(page.errors, []);
     await context.close();
   } finally { dir.remove(); }

@@ -95,8 +95,28 @@ test('with the browser\'s storage refused, the piece still plays and says the co
   assert.ok(reports.every((t) => /count|record|stor|save|my\.dat/i.test(t)), `the reports: ${JSON.stringify(reports)}`);
   await page.waitForSelector('#ended', { state: 'visible' });
   assert.match(await page.textContent('#ended'), /could not be kept/, 'the end page does not claim a count');
+  assert.equal(await page.isVisible('#ended-note'), false, 'nor how long it is kept');
   assert.deepEqual(page.errors, []);
   await context.close();
+});
+
+test('the first count a browser keeps is told that a private window keeps it only while it is open, once', async () => {
+  for (const locale of ['en-US', 'ja-JP']) {
+    const context = await browser.newContext({ locale });
+    const { page } = await h.open(browser, server, { context });
+    await h.play(page);
+    assert.equal(await h.closeWindow(page), 1);
+    assert.ok(await page.isVisible('#ended-note'), `${locale}: the first end page says how long the count is kept`);
+    assert.match(await page.textContent('#ended-note'), locale === 'en-US' ? /private window/ : /プライベートウィンドウ/);
+    assert.match(await page.getAttribute('#play-again', 'aria-describedby'), /ended-note/);
+    // Play again: the store has kept a count now, and the note is not said again.
+    await page.click('#play-again');
+    await page.waitForFunction(() => window.poroneka?.state === 'playing');
+    assert.equal(await h.closeWindow(page), 2);
+    assert.equal(await page.isVisible('#ended-note'), false, `${locale}: told once`);
+    assert.deepEqual(page.errors, []);
+    await context.close();
+  }
 });
 
 // Answers every box that opens until none has opened for a while; gives their texts.
