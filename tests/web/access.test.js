@@ -12,8 +12,8 @@ before(async () => { server = await h.serve(); browser = await h.launch(); });
 after(async () => { await browser?.close(); await server?.close(); });
 
 const locales = [
-  { locale: 'en-US', lang: 'en', picture: /Ōzora on the left and Ageha on the right/, ended: /Plays so far: 1$/ },
-  { locale: 'ja-JP', lang: 'ja', picture: /左に大空、右にアゲハ/, ended: /プレイ回数.\s*1$/ },
+  { locale: 'en-US', lang: 'en', picture: /Ōzora on the left and Ageha on the right/, ended: /Plays so far: 1 This browser now keeps the play count for this page\. In a private window/ },
+  { locale: 'ja-JP', lang: 'ja', picture: /左に大空、右にアゲハ/, ended: /プレイ回数.\s*1 このブラウザーが.*プライベートウィンドウ/ },
 ];
 
 async function noFaults(page, screen) {
