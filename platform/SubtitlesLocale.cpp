@@ -1,5 +1,5 @@
 // Which of the subtitles' languages a locale names, apart from the rest of the subtitles so that
-// the page's rules module (platform/web/rules/) takes it without the files and boxes they need.
+// the page's rules module (platform/pagerules/) takes it without the files and boxes they need.
 #include <algorithm>
 
 #include "platform/LanguageCode.h"

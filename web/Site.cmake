@@ -19,10 +19,10 @@ target_link_options(poroneka PRIVATE
 # The page's own-file rule (which of the player's files the piece takes) and the subtitles'
 # languages (their order and names), the portable layer's, in a module of its own the page
 # can ask at any time.
-add_executable(poroneka_rules ${CMAKE_SOURCE_DIR}/platform/web/rules/OwnFileRules.cpp
+add_executable(poroneka_rules ${CMAKE_SOURCE_DIR}/platform/pagerules/OwnFileRules.cpp
                ${CMAKE_SOURCE_DIR}/platform/OwnFiles.cpp ${CMAKE_SOURCE_DIR}/platform/SubtitlesLocale.cpp
                ${CMAKE_SOURCE_DIR}/platform/LanguageCode.cpp
-               ${CMAKE_SOURCE_DIR}/platform/web/rules/LanguageRules.cpp
+               ${CMAKE_SOURCE_DIR}/platform/pagerules/LanguageRules.cpp
                ${CMAKE_SOURCE_DIR}/platform/LanguageNames.cpp)
 target_include_directories(poroneka_rules PRIVATE ${CMAKE_SOURCE_DIR})
 poroneka_warnings(poroneka_rules)
@@ -40,7 +40,7 @@ target_link_options(poroneka_rules PRIVATE
 
 # What of a player's own file is kept (the picture reader's header rule among it), in a module
 # the page fetches only when a player first hands in files.
-add_executable(poroneka_keeps ${CMAKE_SOURCE_DIR}/platform/web/rules/KeepRules.cpp
+add_executable(poroneka_keeps ${CMAKE_SOURCE_DIR}/platform/pagerules/KeepRules.cpp
                ${CMAKE_SOURCE_DIR}/platform/OwnFileReads.cpp ${CMAKE_SOURCE_DIR}/platform/OwnFiles.cpp
                ${CMAKE_SOURCE_DIR}/platform/BmpReader.cpp ${CMAKE_SOURCE_DIR}/platform/FileNames.cpp
                ${CMAKE_SOURCE_DIR}/platform/Messages.cpp ${CMAKE_SOURCE_DIR}/platform/LanguageCode.cpp)
@@ -61,7 +61,7 @@ target_link_options(poroneka_keeps PRIVATE
 
 # The page's constants from the portable layer (page-rules.js): made at build time by a small
 # program of the portable layer's, run under node (whose fetch this emscripten cannot use for files).
-add_executable(poroneka_page_rules ${CMAKE_SOURCE_DIR}/platform/web/rules/PageRules.cpp)
+add_executable(poroneka_page_rules ${CMAKE_SOURCE_DIR}/platform/pagerules/PageRules.cpp)
 target_link_libraries(poroneka_page_rules PRIVATE platform_core)
 poroneka_warnings(poroneka_page_rules)
 target_link_options(poroneka_page_rules PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -fexceptions)

@@ -70,7 +70,7 @@ int main(int argc, char** argv) {
         {"InBrief", quoted(PieceFilesInBrief)},
     });
     const std::string text =
-        "// Made from the portable layer by platform/web/rules/PageRules.cpp; do not edit.\n"
+        "// Made from the portable layer by platform/pagerules/PageRules.cpp; do not edit.\n"
         "globalThis.PORONEKA_RULES = " +
         table({
             {"Files", files},
