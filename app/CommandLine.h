@@ -10,8 +10,9 @@ struct CommandLineChoices {
     std::string subtitles;  // the language of the subtitles; empty: none
 };
 
-// Reads the arguments (the program's name first). Qt's own options (-platform, -display,
-// -style, ...) are recognised and left for the application object. Returns the exit code
+// Reads the arguments (the program's name first) with the options' one reader (app/Options.h),
+// and prints what it says: the help, the version or the mistake. Qt's own options (-platform,
+// -display, -style, ...) are recognised and left for the application object. Returns the exit code
 // when the program should end here (help or version printed: 0; a bad command line,
 // reported on stderr: 2), or -1 to go on and play. Needs an application object, for
 // the translations.

@@ -5,7 +5,7 @@ set(SITE ${CMAKE_BINARY_DIR}/site)
 set(WEB ${CMAKE_SOURCE_DIR}/web)
 
 add_executable(poroneka ${CMAKE_SOURCE_DIR}/app/web/main.cpp ${CMAKE_SOURCE_DIR}/app/web/WarmUp.cpp
-               ${CMAKE_SOURCE_DIR}/app/Start.cpp)
+               ${CMAKE_SOURCE_DIR}/app/Start.cpp ${CMAKE_SOURCE_DIR}/app/Options.cpp)
 target_link_libraries(poroneka PRIVATE game)
 poroneka_warnings(poroneka)
 set_target_properties(poroneka PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${SITE}

@@ -1,10 +1,11 @@
 // The program's entry in a browser: started while the player reads the warning, it waits for
-// the page's choices, then runs the start-up sequence on the application object, as on the
-// desktop.
+// the page's choices, reads them as the desktop reads its command line, then runs the start-up
+// sequence on the application object, as on the desktop.
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "app/Options.h"
 #include "app/Start.h"
 #include "platform/Forms.h"
 #include "platform/Translations.h"
@@ -14,21 +15,20 @@
 #include "ui/Unit1.h"
 
 int main() {
-    // The page gives "--gentle" for "Play gently", "--subtitles=LANG" for the player's choice of
-    // subtitles, and "--seed=N" when its address fixes the random seed (for tests).
     WarmUp();
     pn_wait_for_choice();
     char* options = pn_options();
     const std::vector<std::string> words = OptionWords(options ? options : "");
     std::free(options);
-    PlayChoices choices;
-    for (const std::string& word : words) {
-        if (word == "--gentle") choices.gentle = true;
-        if (word.rfind("--subtitles=", 0) == 0) choices.subtitles = word.substr(12);
-        if (word.rfind("--seed=", 0) == 0) choices.seed = std::strtoull(word.c_str() + 7, nullptr, 10);
-    }
     InstallTranslations();
-    StartPlay(choices);
+    // The page hands its choices as options ("--gentle --subtitles=en --seed=N"); its subtitles
+    // are a language of its own list, whose file it has put in place.
+    const OptionsRead read = ReadOptions(words, OptionsFrom::Page);
+    if (read.action != OptionsRead::Action::Play) {
+        pn_stop(read.mistake.c_str());
+        return 1;
+    }
+    StartPlay(PlayChoices{read.gentle, read.subtitles.value_or(""), read.seed});
     pn_count(PlayRecord.PlayCount);
     // The page turns the loop from here on; the play's end comes back here.
     Application->RunDriven([] {

@@ -41,6 +41,7 @@ char* pn_translate(const char* context, const char* text);  // malloc'ed, or nul
 int pn_translated();  // whether the page has the program's messages in its language
 void pn_wait_for_choice();  // sleeps until the player has chosen how to play and the files are in place
 char* pn_options();  // malloc'ed: what the player chose, as options ("--gentle --seed=N")
+void pn_stop(const char* reason);  // ends the program before the play; the page says why
 void pn_ticked();
 void pn_count(int count);
 void pn_ended(int count, int kept);  // kept: 0 when this play's count could not be kept

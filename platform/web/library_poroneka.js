@@ -87,6 +87,8 @@ mergeInto(LibraryManager.library, {
   },
   pn_options: function () { return pnText(Module.page.options()); },
   pn_options__deps: ['$pnText'],
+  // The program stops before the play: the page says why where the window would be.
+  pn_stop: function (reason) { abort(UTF8ToString(reason)); },
   pn_translated: function () { return Module.page.translated ? 1 : 0; },
   pn_ticked: function () { Module.page.ticked(); },
   pn_count: function (n) { Module.page.noteCount(n); },

@@ -65,3 +65,27 @@ test('a program that stops in the middle of a play leaves a message, not a dead 
     });
   }
 });
+
+test('a choice the program does not take stops it before the play, said where the window would be', async (t) => {
+  const cases = [
+    // A word the page never hands: it is not dropped.
+    { name: 'an unknown option', query: '?seed=1', words: ' --bogus', says: /\(Unknown option 'bogus'\.\)/ },
+    // The address passes the page's check of digits, and is too large a seed.
+    { name: 'a seed past the largest', query: '?seed=99999999999999999999', words: '',
+      says: /\(Invalid seed '99999999999999999999': a whole number from 0 to 18446744073709551615 is expected\.\)/ },
+  ];
+  for (const c of cases) {
+    await t.test(c.name, async () => {
+      const { context, page } = await h.open(browser, server, { query: c.query });
+      await page.waitForFunction(() => window.Module && window.Module.page);
+      await page.evaluate((words) => {
+        const side = window.Module.page;
+        const options = side.options.bind(side);
+        side.options = () => options() + words;
+      }, c.words);
+      await page.click('#play');
+      assert.match(await failureShown(page), c.says);
+      await context.close();
+    });
+  }
+});
