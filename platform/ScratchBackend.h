@@ -52,4 +52,12 @@ public:
     TModalResult RunBox(const BoxRequest& box, DialogPresenter& presenter) override { return presenter.Present(box); }
 
     TextInk InkText(const TFont& font, const std::string& text) override { return ProgramBackend().InkText(font, text); }
+
+    // The program's messages are the program's own backend's.
+    std::vector<std::string> MessageLanguages(const std::string& folder) override { return ProgramBackend().MessageLanguages(folder); }
+    std::vector<std::string> PlayerLanguages() override { return ProgramBackend().PlayerLanguages(); }
+    bool LoadMessages(const std::string& folder, const std::string& language, const std::string& locale) override {
+        return ProgramBackend().LoadMessages(folder, language, locale);
+    }
+    void UnloadMessages() override { ProgramBackend().UnloadMessages(); }
 };

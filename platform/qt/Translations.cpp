@@ -6,9 +6,8 @@
 #include <QTranslator>
 #include <memory>
 
-#include "platform/LanguageCode.h"
 #include "platform/Messages.h"
-#include "platform/Translations.h"
+#include "platform/qt/QtBackend.h"
 
 namespace {
 
@@ -22,47 +21,35 @@ std::unique_ptr<QTranslator>& qtTranslator() {
     return translator;
 }
 
-std::string& messagesLanguage() {
-    static std::string language;
-    return language;
-}
-
 std::string translate(const char* context, const char* text) {
     return QCoreApplication::translate(context, text).toStdString();
 }
 
 }  // namespace
 
-void RemoveTranslations() {
+void QtBackend::UnloadMessages() {
     for (auto* slot : {&ownTranslator(), &qtTranslator()}) {
         if (*slot && QCoreApplication::instance()) QCoreApplication::removeTranslator(slot->get());
         slot->reset();
     }
-    messagesLanguage().clear();
-    SetTranslateHook(nullptr);
 }
 
-std::string MessagesLanguage() { return messagesLanguage(); }
+std::vector<std::string> QtBackend::PlayerLanguages() {
+    std::vector<std::string> languages;
+    for (const QString& l : QLocale::system().uiLanguages()) languages.push_back(l.toStdString());
+    return languages;
+}
 
-bool InstallTranslations(const std::string& folder, const std::string& locale) {
-    RemoveTranslations();
+std::vector<std::string> QtBackend::MessageLanguages(const std::string& folder) {
+    std::vector<std::string> there;
+    for (const QString& name : QDir(QString::fromStdString(folder)).entryList({QStringLiteral("poroneka_*.qm")}, QDir::Files))
+        there.push_back(name.mid(9, name.size() - 12).toStdString());
+    return there;
+}
+
+bool QtBackend::LoadMessages(const std::string& folder, const std::string& chosen, const std::string& locale) {
     SetTranslateHook(translate);
     if (!QCoreApplication::instance()) return false;
-
-    // The player's languages in their order (LANGUAGE, then LC_ALL, LC_MESSAGES, LANG), and
-    // the first of them the program has messages in, by the rule the subtitles use too.
-    std::vector<std::string> preferred;
-    if (!locale.empty()) preferred.push_back(locale);
-    else
-        for (const QString& l : QLocale::system().uiLanguages()) preferred.push_back(l.toStdString());
-    const QDir dir(QString::fromStdString(folder));
-    // English is the messages' own language: a player who puts it first reads them as written.
-    std::vector<std::string> there{"en"};
-    for (const QString& name : dir.entryList({QStringLiteral("poroneka_*.qm")}, QDir::Files))
-        there.push_back(name.mid(9, name.size() - 12).toStdString());
-    std::string chosen = LanguageFor(preferred, there);
-    if (chosen == "en") chosen.clear();
-
     // Qt's own texts: the command line's errors and built-in option descriptions, the
     // standard buttons and menus of its widgets; in the language of the program's messages
     // where it has one.
@@ -77,9 +64,9 @@ bool InstallTranslations(const std::string& folder, const std::string& locale) {
     }
     if (chosen.empty()) return false;
     auto own = std::make_unique<QTranslator>();
-    if (!own->load(dir.filePath(QStringLiteral("poroneka_%1.qm").arg(QString::fromStdString(chosen))))) return false;
+    if (!own->load(QDir(QString::fromStdString(folder)).filePath(QStringLiteral("poroneka_%1.qm").arg(QString::fromStdString(chosen)))))
+        return false;
     QCoreApplication::installTranslator(own.get());
     ownTranslator() = std::move(own);
-    messagesLanguage() = chosen;
     return true;
 }

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "platform/Messages.h"
-#include "platform/Translations.h"
 #include "platform/web/Page.h"
+#include "platform/web/WebBackend.h"
 
 namespace {
 std::string translate(const char* context, const char* text) {
@@ -25,20 +25,16 @@ std::string translate(const char* context, const char* text) {
 
 }  // namespace
 
-void RemoveTranslations() {
-    SetTranslateHook(nullptr);
-}
+void WebBackend::UnloadMessages() {}
 
-// The page chose the language of its table (its head, by the browser's languages); nothing
-// in the browser asks it of the program.
-std::string MessagesLanguage() { return {}; }
+// The page chose the language of its table (its head, by the browser's languages): Japanese
+// where it has one, else English; a locale beginning with "ja" asks for Japanese.
+std::vector<std::string> WebBackend::PlayerLanguages() { return {pn_translated() ? "ja" : "en"}; }
 
-// The folder is the page's table, in the page's language; a locale beginning with "ja" asks
-// for Japanese, an empty one for the browser's own choice.
-bool InstallTranslations(const std::string&, const std::string& locale) {
-    RemoveTranslations();
-    const bool translated = locale.empty() ? pn_translated() != 0 : locale.rfind("ja", 0) == 0;
-    if (!translated) return false;
+std::vector<std::string> WebBackend::MessageLanguages(const std::string&) { return {"ja"}; }
+
+bool WebBackend::LoadMessages(const std::string&, const std::string& language, const std::string&) {
+    if (language.empty()) return false;
     SetTranslateHook(translate);
     return true;
 }

@@ -43,4 +43,9 @@ public:
     TModalResult RunBox(const BoxRequest& box, DialogPresenter& presenter) override;
 
     TextInk InkText(const TFont& font, const std::string& text) override;
+
+    std::vector<std::string> MessageLanguages(const std::string& folder) override;
+    std::vector<std::string> PlayerLanguages() override;
+    bool LoadMessages(const std::string& folder, const std::string& language, const std::string& locale) override;
+    void UnloadMessages() override;
 };

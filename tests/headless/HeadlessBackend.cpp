@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/Messages.h"
 #include "platform/TimerCore.h"
 
 Backend& ProgramBackend() { return HeadlessBackend::Get(); }
@@ -136,4 +137,15 @@ TextInk HeadlessBackend::InkText(const TFont& font, const std::string& text) {
     cell.height = font.PixelHeight();
     cell.width = int(text.size()) * (cell.height / 2);
     return cell;
+}
+
+namespace {
+std::string lookUp(const char*, const char* text) { return "[" + HeadlessBackend::Get().loadedMessages + "] " + text; }
+}  // namespace
+
+bool HeadlessBackend::LoadMessages(const std::string&, const std::string& language, const std::string&) {
+    if (language.empty()) return false;
+    loadedMessages = language;
+    SetTranslateHook(lookUp);
+    return true;
 }

@@ -86,6 +86,15 @@ public:
     // A cell of half the font's height a byte, without ink.
     TextInk InkText(const TFont& font, const std::string& text) override;
 
+    // The program's messages: the languages there are, the player's, and the one loaded now
+    // ("" for English), whose lookup gives "[language] text".
+    std::vector<std::string> messageLanguages{"ja"}, playerLanguages{"en"};
+    std::string loadedMessages;
+    std::vector<std::string> MessageLanguages(const std::string&) override { return messageLanguages; }
+    std::vector<std::string> PlayerLanguages() override { return playerLanguages; }
+    bool LoadMessages(const std::string& folder, const std::string& language, const std::string& locale) override;
+    void UnloadMessages() override { loadedMessages.clear(); }
+
 private:
     std::vector<TimerCore*> timers_;
 };

@@ -1,0 +1,38 @@
+// The language of the program's own messages: the first of the player's languages the program
+// has them in, by the rule the subtitles use too; the backend loads and looks them up.
+#include "platform/Translations.h"
+
+#include "platform/Backend.h"
+#include "platform/LanguageCode.h"
+#include "platform/Messages.h"
+
+namespace {
+std::string& messagesLanguage() {
+    static std::string language;
+    return language;
+}
+}  // namespace
+
+void RemoveTranslations() {
+    ProgramBackend().UnloadMessages();
+    messagesLanguage().clear();
+    SetTranslateHook(nullptr);
+}
+
+std::string MessagesLanguage() { return messagesLanguage(); }
+
+bool InstallTranslations(const std::string& folder, const std::string& locale) {
+    RemoveTranslations();
+    Backend& backend = ProgramBackend();
+    // The player's languages in their order (on the desktop LANGUAGE, then LC_ALL,
+    // LC_MESSAGES, LANG), unless one is asked for.
+    const std::vector<std::string> preferred = locale.empty() ? backend.PlayerLanguages() : std::vector<std::string>{locale};
+    // English is the messages' own language: a player who puts it first reads them as written.
+    std::vector<std::string> there{"en"};
+    for (const std::string& language : backend.MessageLanguages(folder)) there.push_back(language);
+    std::string chosen = LanguageFor(preferred, there);
+    if (chosen == "en") chosen.clear();
+    if (!backend.LoadMessages(folder, chosen, locale) || chosen.empty()) return false;
+    messagesLanguage() = chosen;
+    return true;
+}

@@ -1,0 +1,53 @@
+// The language of the program's messages, chosen above the backend: the first of the player's
+// languages the program has them in, English (their own) where that comes first.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "HeadlessBackend.h"
+#include "platform/Messages.h"
+#include "platform/Translations.h"
+
+namespace {
+
+class Translations : public ::testing::Test {
+protected:
+    void TearDown() override {
+        RemoveTranslations();
+        HeadlessBackend::Get().messageLanguages = {"ja"};
+        HeadlessBackend::Get().playerLanguages = {"en"};
+    }
+};
+
+TEST_F(Translations, TheFirstOfThePlayersLanguagesThatHasMessagesIsTaken) {
+    struct Case {
+        std::vector<std::string> player;
+        std::string asked;      // the locale asked for; "" for the player's languages
+        std::string language;   // what the messages are in then; "" for English
+    };
+    const Case cases[] = {
+        {{"fr_FR", "ja_JP"}, "", "ja"},
+        {{"en_GB", "ja"}, "", ""},          // English first: read as written
+        {{"zh-Hant-HK", "ja"}, "", "zh_TW"},
+        {{"ja"}, "zh_CN.UTF-8", ""},        // asked: the player's own are not looked at
+        {{"fr"}, "ja_JP.UTF-8", "ja"},
+        {{"de", "C"}, "", ""},
+    };
+    HeadlessBackend& backend = HeadlessBackend::Get();
+    backend.messageLanguages = {"ja", "zh_TW"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.asked + " / " + c.player.front());
+        backend.playerLanguages = c.player;
+        EXPECT_EQ(InstallTranslations("", c.asked), !c.language.empty());
+        EXPECT_EQ(MessagesLanguage(), c.language);
+        EXPECT_EQ(backend.loadedMessages, c.language);
+        EXPECT_EQ(Tr("Window", "text"), c.language.empty() ? "text" : "[" + c.language + "] text");
+    }
+    RemoveTranslations();
+    EXPECT_EQ(MessagesLanguage(), "");
+    EXPECT_EQ(backend.loadedMessages, "");
+    EXPECT_EQ(Tr("Window", "text"), "text");
+}
+
+}  // namespace
