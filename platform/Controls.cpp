@@ -4,8 +4,10 @@
 #include "platform/Controls.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "platform/Backend.h"
+#include "platform/BitmapData.h"
 #include "platform/Forms.h"
 #include "platform/Subtitles.h"
 
@@ -63,6 +65,33 @@ void TImage::NoteChange(const TRect* area) {
     }
     change_.pending = true;
     TheBackend().ImageChanged(*this, area);
+}
+
+TRect TImage::VisibleArea(const TRect* area) const {
+    int64_t left = 0, top = 0, right = Width(), bottom = Height();
+    if (const TForm* form = Parent()) {
+        left = std::max<int64_t>(left, -int64_t(Left()));
+        top = std::max<int64_t>(top, -int64_t(Top()));
+        right = std::min<int64_t>(right, int64_t(form->ClientWidth()) - Left());
+        bottom = std::min<int64_t>(bottom, int64_t(form->ClientHeight()) - Top());
+    }
+    if (area) {
+        left = std::max<int64_t>(left, area->Left);
+        top = std::max<int64_t>(top, area->Top);
+        right = std::min<int64_t>(right, area->Right);
+        bottom = std::min<int64_t>(bottom, area->Bottom);
+    }
+    return right > left && bottom > top ? Rect(int(left), int(top), int(right), int(bottom)) : TRect{};
+}
+
+TRect TImage::PendingArea() const {
+    if (!change_.pending) return TRect{};
+    return VisibleArea(change_.whole ? nullptr : &change_.area);
+}
+
+bool TImage::BitmapCovers() const {
+    const BitmapData& pixels = bitmap_.Data();
+    return !pixels.Empty() && pixels.Width() >= Width() && pixels.Height() >= Height();
 }
 
 TImage::Change TImage::TakeChange() {

@@ -74,6 +74,15 @@ public:
     Change TakeChange();
     // Marks the bitmap changed (area, or all of it when null): what SetBounds and the canvas call.
     void NoteChange(const TRect* area);
+    // What can be seen of area of the bitmap (of the whole control when null), which sits at
+    // the control's top-left corner: the part within the control and its form's client area
+    // (the hidden controls beyond its edge are never seen), in the control's own pixels;
+    // empty where nothing can be seen.
+    TRect VisibleArea(const TRect* area) const;
+    // What can be seen of the pending change; empty without one.
+    TRect PendingArea() const;
+    // Whether the bitmap covers the whole control: showing it paints every pixel of it.
+    bool BitmapCovers() const;
 
 private:
     TCanvas bitmap_;
@@ -142,4 +151,7 @@ constexpr double ClockStartMs = SystemTickMs - 10.0;
 double NextTick(double lastTick, double handlerDone, int requestedInterval);
 // The first tick after the timer was enabled at `enabledAt`.
 double FirstTick(double enabledAt, int requestedInterval);
+// Milliseconds of the process's monotonic clock, ClockStartMs at its first reading: a
+// backend's clock shared by every timer, so all fall on one 64 Hz grid.
+double SteadyNowMs();
 }  // namespace TimerSchedule

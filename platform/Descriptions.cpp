@@ -4,6 +4,7 @@
 #include "platform/Forms.h"
 #include "platform/Messages.h"
 #include "platform/Subtitles.h"
+#include "platform/WindowChoice.h"
 
 bool WithinClientArea(const TForm& form, int left, int top, int width, int height) {
     return left >= 0 && top >= 0 && width > 0 && height > 0 && left + width <= form.ClientWidth() &&
@@ -20,6 +21,12 @@ std::string ButtonDescription(const TBitBtn& button) {
                                    : Tr("Descriptions", "Under Ageha's picture, on the right");
     if (subtitle.empty()) return where;
     return Fill(Tr("Descriptions", "%1. %2"), {subtitle, where});
+}
+
+std::string PictureName(const TImage& image) {
+    const TForm* form = image.Parent();
+    if (!form || !WithinClientArea(*form, image.Left(), image.Top(), image.Width(), image.Height())) return std::string();
+    return PictureName(CurrentWindowChoice().gentle);
 }
 
 std::string PictureName(bool gentle) {

@@ -6,6 +6,7 @@
 #include <string>
 
 class TBitBtn;
+class TImage;
 class TForm;
 
 // "Seek. Under Ōzora's picture, on the left" (in the player's language): the subtitle, then
@@ -16,6 +17,9 @@ std::string ButtonDescription(const TBitBtn& button);
 // The screen picture's name, in the player's language: its two halves, and whether it
 // flickers or, in gentle play, changes a few lines at a time.
 std::string PictureName(bool gentle);
+// The name of a picture control: the screen picture's, as the player's window choice plays it,
+// for the one in the window; "" for the hidden ones beyond its edge.
+std::string PictureName(const TImage& image);
 // Whether a control at these bounds lies within its form's client area (the picture and the
 // four buttons; the hidden controls lie beyond it).
 bool WithinClientArea(const TForm& form, int left, int top, int width, int height);

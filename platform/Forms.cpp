@@ -5,6 +5,7 @@
 #include "platform/Backend.h"
 #include "platform/Presents.h"
 #include "platform/Subtitles.h"
+#include "platform/WindowChoice.h"
 
 TForm::TForm() : impl_(TheBackend().CreateForm(*this)) {
     TheBackend().SetFrame(*this, position_, borderStyle_, borderIcons_);
@@ -70,9 +71,19 @@ void TForm::Close() {
     TheBackend().HideForm(*this, action);
 }
 
-void TForm::CloseRequested() {
-    if (BoxOpen()) return;
-    Close();
+namespace {
+bool sessionEnding = false;
+}
+
+void SetSessionEnding(bool ending) { sessionEnding = ending; }
+
+bool TForm::CloseRequested() {
+    if (sessionEnding) {
+        if (Application) Application->Terminate();
+        return true;
+    }
+    if (!BoxOpen()) Close();
+    return false;
 }
 
 void TForm::Update() {
@@ -91,6 +102,19 @@ void TForm::Show() {
     TheBackend().ShowForm(*this);
     if (!TheBackend().FormHasFocus(*this))
         if (TBitBtn* first = members_.firstTabStop()) first->SetFocus();
+}
+
+TForm::FrameLook TForm::Look() const {
+    FrameLook look;
+    look.frame = borderStyle_ != bsNone;
+    look.closeBox = look.frame && (borderIcons_ & biSystemMenu);
+    look.minimize = look.closeBox && borderStyle_ != bsDialog && (borderIcons_ & biMinimize);
+    look.maximize = look.closeBox && borderStyle_ != bsDialog && (borderIcons_ & biMaximize);
+    return look;
+}
+
+bool TForm::StartsInFullScreen() const {
+    return CurrentWindowChoice().fullScreen && Application && Application->MainForm() == this;
 }
 
 bool TForm::Visible() const { return TheBackend().FormVisible(*this); }

@@ -49,8 +49,10 @@ public:
     void Show();
     bool Visible() const;
     // The window system or the page asks to close the form (its close box): dropped while a
-    // box is open, since every other window is out of reach then.
-    void CloseRequested();
+    // box is open, since every other window is out of reach then. While the desktop session
+    // ends under the program (SetSessionEnding), the program ends without the form's close
+    // handler, the play neither counted nor saved; returns whether the window goes at once.
+    bool CloseRequested();
 
     TNotifyEvent OnCreate;
     std::function<void(TObject* Sender, TCloseAction& Action)> OnClose;
@@ -66,6 +68,15 @@ public:
     int DesignTop() const { return designTop_; }
     // The buttons' order changed: tells the backend.
     void TabOrderChanged();
+    // What the window's frame shows for its border style and icons: a dialog frame shows the
+    // system menu and the close box only, a frame without the system menu no buttons at all.
+    struct FrameLook {
+        bool frame = true;  // false: no frame or title bar at all
+        bool closeBox = false, minimize = false, maximize = false;  // the close box with the system menu
+    };
+    FrameLook Look() const;
+    // Whether the window starts in full screen: the main window, when the player chose it.
+    bool StartsInFullScreen() const;
 
 private:
     FormMembers members_;
@@ -120,6 +131,9 @@ private:
 };
 
 extern TApplication* Application;
+
+// Set while the desktop session asks the program to end (log-off, shutdown).
+void SetSessionEnding(bool ending);
 
 // Test seam: the folder ExeName reports (with a made-up file name in it), instead of
 // the real executable's. An empty path restores the real one.

@@ -1,6 +1,9 @@
 #include "platform/Presents.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 #include "platform/Backend.h"
@@ -54,6 +57,20 @@ void request(TForm* form) {
 void forget(TForm* form) {
     std::vector<TForm*>& forms = gathered();
     forms.erase(std::remove(forms.begin(), forms.end(), form), forms.end());
+}
+
+void countPaint() {
+    static const bool enabled = std::getenv("PORONEKA_PRESENT_LOG") != nullptr;
+    if (!enabled) return;
+    using Clock = std::chrono::steady_clock;
+    static const Clock::time_point first = Clock::now();
+    static long long paints = 0;
+    static long long lastLog = -1000;
+    ++paints;
+    const long long now = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - first).count();
+    if (now - lastLog < 200) return;
+    lastLog = now;
+    std::fprintf(stderr, "%lld %lld\n", now, paints);
 }
 
 }  // namespace Presents

@@ -34,5 +34,8 @@ bool gathering();
 void request(TForm* form);
 // A form going away is no longer presented.
 void forget(TForm* form);
+// A backend's paint of a picture: with PORONEKA_PRESENT_LOG set, the paints so far go to
+// stderr every 200 ms as "<ms since the first paint> <paints>", for bench/measure-running.sh.
+void countPaint();
 
 }  // namespace Presents

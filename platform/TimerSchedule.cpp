@@ -1,5 +1,6 @@
 // When a timer's ticks fall due: on the 64 Hz system clock, never faster than 10 ms,
 // and with ticks that came due while the handler was busy left out.
+#include <chrono>
 #include <cmath>
 
 #include "platform/Controls.h"
@@ -28,6 +29,12 @@ double NextTick(double lastTick, double handlerDone, int requestedInterval) {
 
 double FirstTick(double enabledAt, int requestedInterval) {
     return clockTickAtOrAfter(enabledAt + EffectiveInterval(requestedInterval));
+}
+
+double SteadyNowMs() {
+    using Clock = std::chrono::steady_clock;
+    static const Clock::time_point origin = Clock::now();
+    return ClockStartMs + std::chrono::duration<double, std::milli>(Clock::now() - origin).count();
 }
 
 }  // namespace TimerSchedule

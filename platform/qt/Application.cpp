@@ -46,8 +46,8 @@ void QtBackend::Initialize() {
         // The session manager's own close requests come within this call; a session that
         // only took a checkpoint goes on as before at the next turn of the loop.
         QObject::connect(qApp, &QGuiApplication::commitDataRequest, qApp, [] {
-            sessionEnding() = true;
-            QTimer::singleShot(0, qApp, [] { sessionEnding() = false; });
+            SetSessionEnding(true);
+            QTimer::singleShot(0, qApp, [] { SetSessionEnding(false); });
         });
         watchingSession = true;
     }

@@ -37,10 +37,8 @@ protected:
 private:
     void updateOpaque();
     int scale() const;  // its form's
-    // Where area of the bitmap (all of it when null) shows in the view, clipped to what is seen.
-    QRect visibleArea(const TRect* area) const;
-    // What the image's pending change has to paint.
-    QRect pendingArea() const;
+    // Where an area in the image's own pixels shows in the view.
+    QRect scaled(const TRect& area) const;
 
 private:
     TImage* owner_;

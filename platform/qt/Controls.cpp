@@ -1,12 +1,9 @@
 // Controls on a form: their widgets, the picture control's view and the push button.
-#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <algorithm>
-#include <cstdint>
-#include <cstdio>
 
 #include "platform/Descriptions.h"
 #include "platform/Controls.h"
@@ -19,7 +16,6 @@
 #include "platform/Presents.h"
 #include "platform/qt/QtBackend.h"
 #include "platform/qt/SubtitledButton.h"
-#include "platform/qt/WindowChoice.h"
 
 namespace {
 // Controls sit in the form's client area.
@@ -52,21 +48,6 @@ private:
     TBitBtn* owner_;
 };
 
-// With PORONEKA_PRESENT_LOG set, the picture paints so far go to stderr every 200 ms as
-// "<ms since the first paint> <paints>", for bench/measure-running.sh.
-void countPaint() {
-    static const bool enabled = qEnvironmentVariableIsSet("PORONEKA_PRESENT_LOG");
-    if (!enabled) return;
-    static QElapsedTimer clock;
-    static long long paints = 0;
-    static qint64 lastLog = -1000;
-    if (!clock.isValid()) clock.start();
-    ++paints;
-    const qint64 now = clock.elapsed();
-    if (now - lastLog < 200) return;
-    lastLog = now;
-    std::fprintf(stderr, "%lld %lld\n", static_cast<long long>(now), paints);
-}
 }  // namespace
 
 ImageWidget::ImageWidget(TImage* owner, QWidget* parent) : QWidget(parent), owner_(owner) {
@@ -78,9 +59,7 @@ int ImageWidget::scale() const { return owner_->Parent() ? owner_->Parent()->Imp
 // While the bitmap covers the whole view, painting it paints every pixel, so Qt need not
 // paint the form underneath first.
 void ImageWidget::updateOpaque() {
-    const BitmapData& image = owner_->Bitmap().Data();
-    const int64_t k = scale();
-    const bool covers = !image.Empty() && image.Width() * k >= width() && image.Height() * k >= height();
+    const bool covers = owner_->BitmapCovers();
     if (testAttribute(Qt::WA_OpaquePaintEvent) != covers) setAttribute(Qt::WA_OpaquePaintEvent, covers);
 }
 
@@ -89,29 +68,15 @@ void ImageWidget::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
 }
 
-QRect ImageWidget::visibleArea(const TRect* area) const {
-    // The bitmap sits at the view's top-left corner, each of its pixels a block of the
-    // form's scale; those beyond the client area's edge are never seen.
-    QRect visible = rect();
-    if (parentWidget()) visible &= parentWidget()->rect().translated(-pos());
-    if (!area) return visible;
-    const int64_t k = scale();
-    const int64_t left = std::max<int64_t>(area->Left * k, visible.left());
-    const int64_t top = std::max<int64_t>(area->Top * k, visible.top());
-    const int64_t right = std::min<int64_t>(area->Right * k, int64_t(visible.right()) + 1);
-    const int64_t bottom = std::min<int64_t>(area->Bottom * k, int64_t(visible.bottom()) + 1);
-    return right > left && bottom > top ? QRect(int(left), int(top), int(right - left), int(bottom - top)) : QRect();
-}
-
-QRect ImageWidget::pendingArea() const {
-    const TImage::Change& change = owner_->Changed();
-    if (!change.pending) return QRect();
-    return visibleArea(change.whole ? nullptr : &change.area);
+// Each of the bitmap's pixels is a block of the form's scale.
+QRect ImageWidget::scaled(const TRect& area) const {
+    const int k = scale();
+    return QRect(area.Left * k, area.Top * k, area.Width() * k, area.Height() * k);
 }
 
 void ImageWidget::markChanged(const TRect* area) {
     if (!area) updateOpaque();
-    const QRect changed = visibleArea(area);
+    const QRect changed = scaled(owner_->VisibleArea(area));
     if (changed.isEmpty()) return;
     // Inside a tick the frame is presented once, when the tick's handler returns.
     TForm* form = owner_->Parent();
@@ -123,15 +88,15 @@ void ImageWidget::markChanged(const TRect* area) {
 }
 
 // A change nobody can see (the parts beyond the client area's edge) waits for nothing.
-bool ImageWidget::hasPending() const { return !pendingArea().isEmpty(); }
+bool ImageWidget::hasPending() const { return !scaled(owner_->PendingArea()).isEmpty(); }
 
 void ImageWidget::markPendingDirty() {
-    const QRect area = pendingArea();
+    const QRect area = scaled(owner_->PendingArea());
     if (!area.isEmpty()) update(area);
 }
 
 void ImageWidget::repaintPending() {
-    const QRect area = pendingArea();
+    const QRect area = scaled(owner_->PendingArea());
     if (area.isEmpty()) return;
     repaint(area);
     // Not painted (a window not on screen yet): its first showing paints everything anyway.
@@ -156,7 +121,7 @@ void ImageWidget::paintEvent(QPaintEvent* event) {
     const QRect part = QRect(QPoint(area.left() / k, area.top() / k), QPoint(area.right() / k, area.bottom() / k)) & image.rect();
     if (k > 1) painter.scale(k, k);
     if (!part.isEmpty()) painter.drawImage(part.topLeft(), image, part);
-    countPaint();
+    Presents::countPaint();
 }
 
 ControlImpl* QtBackend::CreateImage(TImage& image) {
@@ -193,10 +158,7 @@ void QtBackend::SetBounds(TControl& control) {
     // window has a name (the hidden ones beyond its edge have none).
     if (const auto* button = dynamic_cast<const TBitBtn*>(&control))
         w->setAccessibleDescription(QString::fromStdString(ButtonDescription(*button)));
-    if (dynamic_cast<const TImage*>(&control))
-        w->setAccessibleName(form && WithinClientArea(*form, control.Left(), control.Top(), control.Width(), control.Height())
-                                 ? QString::fromStdString(PictureName(CurrentWindowChoice().gentle))
-                                 : QString());
+    if (const auto* image = dynamic_cast<const TImage*>(&control)) w->setAccessibleName(QString::fromStdString(PictureName(*image)));
 }
 
 void QtBackend::SetName(TControl& control) {

@@ -20,12 +20,14 @@
 
 #include "platform/Backend.h"
 #include "platform/Dialogs.h"
+#include "platform/FontFaces.h"
 #include "platform/Forms.h"
+#include "platform/WindowChoice.h"
 #include "platform/qt/Accessibility.h"
 #include "platform/qt/FormImpl.h"
 #include "platform/qt/FrameExtents.h"
+#include "platform/qt/QtTextInk.h"
 #include "platform/qt/QtBackend.h"
-#include "platform/qt/WindowChoice.h"
 #include "platform/qt/SubtitledButton.h"
 
 namespace {
@@ -79,14 +81,6 @@ int captionWidth(const QWidget& dialog, const QString& caption) {
     return QFontMetrics(title).horizontalAdvance(caption) + 4 * button + 16;
 }
 
-QScreen* boxScreen() {
-    if (Application && Application->MainForm()) {
-        QWidget* w = Application->MainForm()->Impl()->widget();
-        if (w && w->isVisible() && w->screen()) return w->screen();
-    }
-    return QGuiApplication::primaryScreen();
-}
-
 // A label of plain text that takes no clicks and no selection.
 template <typename Label = QLabel>
 QLabel* plainLabel(QWidget* parent, const QString& name, const QString& text) {
@@ -113,6 +107,12 @@ void wrapAt(QLabel* label, int limit) {
 // Boxes are drawn at the scale the main window takes; before there is one, at the chosen scale,
 // or the largest below it at which the box fits the screen.
 const TForm* mainForm() { return Application ? Application->MainForm() : nullptr; }
+
+// The main window while it shows: the box's parent, on whose screen it opens.
+QWidget* shownMainWindow() {
+    QWidget* w = mainForm() ? mainForm()->Impl()->widget() : nullptr;
+    return w && w->isVisible() ? w : nullptr;
+}
 
 // Where a box may lie: the screen's available area less the frame the window manager puts
 // around it.
@@ -142,7 +142,7 @@ BuiltBox build(const BoxRequest& box, QWidget* parent, int k, QScreen* screen) {
     dialog.setWindowTitle(title);
     dialog.setWindowModality(Qt::ApplicationModal);
     QFont font = dialog.font();
-    font.setFamilies(japaneseFamilies(font.family().toStdString()));
+    font.setFamilies(families(JapaneseFaces(font.family().toStdString())));
     dialog.setFont(font);
     // The title bar is the window manager's, in its own font at its own size.
     const int captionMinimum = captionWidth(dialog, title);
@@ -268,12 +268,8 @@ public:
             std::fprintf(stderr, "%s: %s\n", box.Caption.c_str(), box.Text.c_str());
             return box.Kind == BoxKind::Confirmation ? mrCancel : mrOk;
         }
-        QWidget* parent = nullptr;
-        if (mainForm()) {
-            QWidget* w = mainForm()->Impl()->widget();
-            if (w && w->isVisible()) parent = w;
-        }
-        QScreen* screen = boxScreen();
+        QWidget* parent = shownMainWindow();
+        QScreen* screen = parent && parent->screen() ? parent->screen() : QGuiApplication::primaryScreen();
         // At the window's scale; before a window, the chosen one down to the one that fits.
         // A text taller than the screen scrolls.
         int k = mainForm() ? mainForm()->Impl()->boxScale() : CurrentWindowChoice().scale;

@@ -10,23 +10,15 @@
 #include <vector>
 
 #include "platform/Forms.h"
+#include "platform/WindowScale.h"
 
 class TBitBtn;
 class TControl;
 class ImageWidget;
 
-// The face asked for first, then Japanese faces a Linux desktop is likely to have,
-// so Japanese text never shows as empty boxes.
-QStringList japaneseFamilies(const std::string& face);
-// A second line's faces: first those that suit the subtitles' language, then `families`.
-QStringList subtitleFamilies(const QStringList& families);
 
 // The program's icon from its compiled-in resources (none in the tests).
 QIcon programIcon();
-
-// Set while the desktop session asks the program to end (log-off, shutdown): a close
-// request then ends the program without running the form's close handler.
-bool& sessionEnding();
 
 class FormWidget : public QWidget {
 public:
@@ -57,9 +49,7 @@ public:
     // in it in full screen. It clips the controls that lie beyond its edge.
     QWidget* clientArea() const { return client_; }
 
-    // Every control, text and box is drawn at a whole-number scale: the framed window's
-    // chosen one (or the largest below it that fits the screen), or in full screen the
-    // largest that fits the screen.
+    // Every control, text and box is drawn at a whole-number scale (WindowScale.h).
     int scale() const { return scale_; }
     // The scale for a box: the window's, fitted to the screen first if it has not shown yet.
     int boxScale() {
@@ -82,9 +72,7 @@ public:
     // The framed window's fixed size: the client size times the framed scale.
     void applySize();
     void placeOnScreen();
-    // The framed window takes the largest scale up to the chosen one at which it fits the
-    // screen's available area, its frame and title bar included; said once on stderr where
-    // that is less than the chosen one, or where even scale 1 does not fit.
+    // The framed window fitted to the screen's available area, its frame and title bar included.
     void fitToScreen();
     // Where the frame is known only once the window shows (Wayland): the same fit, again.
     void fitAgainOnceShown();
@@ -105,17 +93,13 @@ private:
     void applyScale(int scale);
     int subtitleLineHeight(int scale) const;
     void fitTo(const QMargins& frame, bool say);
-    // The largest scale from 1 to atMost at which the client area and the caption's subtitle
-    // fit in width × height; 0 where even scale 1 does not.
-    int fits(int width, int height, int atMost) const;
 
     TForm* owner_;
     FormWidget* widget_;
     QWidget* client_;
     QFont font_;
-    int chosenScale_ = 1;  // as the player chose it
-    int framedScale_ = 1;  // the chosen one, or less where the window would not fit the screen
-    int scale_ = 1;        // the one drawn at now
+    WindowScale fit_;  // the framed window's scale, and the layout at the window's size
+    int scale_ = 1;    // the one drawn at now
     QRect framedGeometry_; // where the framed window goes back to after full screen
     bool fitted_ = false, refitted_ = false;
     bool coversScreen_ = false;  // full screen where nothing takes the request: the window's own

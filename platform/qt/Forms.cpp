@@ -10,7 +10,6 @@
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
-#include <climits>
 #include <cstdio>
 
 #include "platform/Controls.h"
@@ -20,9 +19,10 @@
 #include "platform/qt/ControlImpl.h"
 #include "platform/qt/FormImpl.h"
 #include "platform/qt/QtBackend.h"
+#include "platform/qt/QtTextInk.h"
 #include "platform/qt/FrameExtents.h"
-#include "platform/qt/WindowChoice.h"
-#include "platform/WholeScale.h"
+#include "platform/FontFaces.h"
+#include "platform/WindowChoice.h"
 #include "platform/qt/SubtitledButton.h"
 
 namespace {
@@ -31,59 +31,10 @@ QScreen* screenFor(const QWidget* widget) {
     return QGuiApplication::primaryScreen();
 }
 
-WindowChoice& windowChoice() {
-    static WindowChoice choice;
-    return choice;
-}
+QRect qRect(const TRect& r) { return QRect(r.Left, r.Top, r.Width(), r.Height()); }
 }  // namespace
 
-void SetWindowChoice(const WindowChoice& choice) {
-    windowChoice() = choice;
-    windowChoice().scale = std::clamp(choice.scale, 1, MaxWindowScale);
-}
-
-WindowChoice CurrentWindowChoice() { return windowChoice(); }
-
-QStringList japaneseFamilies(const std::string& face) {
-    QStringList families;
-    if (!face.empty()) families << QString::fromStdString(face);
-    families << QStringLiteral("IPAPGothic") << QStringLiteral("IPAGothic") << QStringLiteral("IPAexGothic")
-             << QStringLiteral("VL PGothic") << QStringLiteral("VL Gothic") << QStringLiteral("TakaoPGothic")
-             << QStringLiteral("Noto Sans CJK JP") << QStringLiteral("Noto Sans JP")
-             << QStringLiteral("Source Han Sans JP") << QStringLiteral("Droid Sans Japanese");
-    return families;
-}
-
-QStringList subtitleFamilies(const QStringList& families) {
-    // Han characters are drawn as each language writes them; Hangul needs a face that has it;
-    // the Japanese faces have Cyrillic only at the width of a kanji. Latin is in them.
-    const std::string language = Subtitles::Language();
-    const std::string base = language.substr(0, language.find_first_of("_@"));
-    QStringList first;
-    for (const char* cyrillic : {"be", "bg", "kk", "mk", "ru", "sr", "uk"})
-        if (base == cyrillic && language != "sr@latin")
-            first << QStringLiteral("DejaVu Sans") << QStringLiteral("Noto Sans") << QStringLiteral("Liberation Sans");
-    if (language == "zh_CN") first << QStringLiteral("Noto Sans CJK SC") << QStringLiteral("Source Han Sans SC");
-    if (language == "zh_TW") first << QStringLiteral("Noto Sans CJK TC") << QStringLiteral("Source Han Sans TC");
-    if (language == "ko") first << QStringLiteral("Noto Sans CJK KR") << QStringLiteral("Source Han Sans KR");
-    return first + families;
-}
-
-bool& sessionEnding() {
-    static bool ending = false;
-    return ending;
-}
-
-void FormWidget::closeEvent(QCloseEvent* event) {
-    event->ignore();
-    if (sessionEnding()) {
-        // The play is neither counted nor saved when the session ends under it.
-        event->accept();
-        if (Application) Application->Terminate();
-        return;
-    }
-    owner_->CloseRequested();
-}
+void FormWidget::closeEvent(QCloseEvent* event) { event->setAccepted(owner_->CloseRequested()); }
 
 void FormWidget::keyPressEvent(QKeyEvent* event) {
     const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
@@ -127,11 +78,13 @@ void FormWidget::changeEvent(QEvent* event) {
         if (FormImpl* form = owner_->Impl()) form->layOut();
 }
 
-FormImpl::FormImpl(TForm* owner) : owner_(owner), widget_(new FormWidget(owner)), client_(new QWidget(widget_)) {
+FormImpl::FormImpl(TForm* owner)
+    : owner_(owner), widget_(new FormWidget(owner)), client_(new QWidget(widget_)),
+      fit_(*owner, CurrentWindowChoice().scale, [this](int scale) { return subtitleLineHeight(scale); }),
+      scale_(fit_.Chosen()) {
     widget_->setAttribute(Qt::WA_DeleteOnClose, false);
     client_->setObjectName(QStringLiteral("client"));
     SetAccessibleAs(widget_, AccessibleAs::Frame);
-    chosenScale_ = framedScale_ = scale_ = CurrentWindowChoice().scale;
     const QIcon icon = programIcon();
     if (!icon.isNull()) widget_->setWindowIcon(icon);
 }
@@ -153,28 +106,12 @@ void FormImpl::repaintPending() {
 }
 
 void FormImpl::applyFrame() {
+    const TForm::FrameLook look = owner_->Look();
     Qt::WindowFlags flags = Qt::Window;
-    const TBorderIcons borderIcons = owner_->BorderIcons();
-    const bool menu = borderIcons & biSystemMenu;
-    switch (owner_->BorderStyle()) {
-    case bsNone:
-        flags |= Qt::FramelessWindowHint;
-        break;
-    case bsDialog:
-        // A dialog frame shows the system menu and the close box only.
-        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-        if (menu) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-        break;
-    case bsSingle:
-    case bsSizeable:
-        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-        if (menu) {
-            flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-            if (borderIcons & biMinimize) flags |= Qt::WindowMinimizeButtonHint;
-            if (borderIcons & biMaximize) flags |= Qt::WindowMaximizeButtonHint;
-        }
-        break;
-    }
+    flags |= look.frame ? Qt::CustomizeWindowHint | Qt::WindowTitleHint : Qt::FramelessWindowHint;
+    if (look.closeBox) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (look.minimize) flags |= Qt::WindowMinimizeButtonHint;
+    if (look.maximize) flags |= Qt::WindowMaximizeButtonHint;
     const bool wasVisible = widget_->isVisible();
     widget_->setWindowFlags(flags);
     applySize();
@@ -184,7 +121,7 @@ void FormImpl::applyFrame() {
 void FormImpl::applySize() {
     // Full screen has the screen's size; the framed size is given back when it ends.
     if (fullScreen()) return;
-    const int width = owner_->ClientWidth() * framedScale_, height = owner_->ClientHeight() * framedScale_ + subtitleLineHeight(framedScale_);
+    const int width = fit_.FramedWidth(), height = fit_.FramedHeight();
     if (owner_->BorderStyle() == bsSizeable) {
         widget_->setMinimumSize(0, 0);
         widget_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
@@ -193,12 +130,6 @@ void FormImpl::applySize() {
         widget_->setFixedSize(width, height);
     }
     layOut();
-}
-
-int FormImpl::fits(int width, int height, int atMost) const {
-    for (int s = atMost; s >= 1; --s)
-        if (owner_->ClientWidth() * s <= width && owner_->ClientHeight() * s + subtitleLineHeight(s) <= height) return s;
-    return 0;
 }
 
 void FormImpl::fitToScreen() {
@@ -229,24 +160,9 @@ void FormImpl::fitAgainOnceShown() {
 
 void FormImpl::fitTo(const QMargins& frame, bool say) {
     const QScreen* screen = screenFor(widget_);
-    if (!screen || owner_->ClientWidth() <= 0 || owner_->ClientHeight() <= 0) return;
-    // A window larger than the screen would hide its lower buttons: the framed window takes
-    // the largest scale up to the chosen one that fits, frame and title bar included.
+    if (!screen) return;
     const QRect area = screen->availableGeometry();
-    const int scale = fits(area.width() - frame.left() - frame.right(), area.height() - frame.top() - frame.bottom(), chosenScale_);
-    if (!say) {
-    } else if (scale == 0)
-        std::fprintf(stderr, "poroneka: %s\n",
-                     qPrintable(QCoreApplication::translate("Window", "the window does not fit on the screen (%1 × %2), even at scale 1")
-                                    .arg(area.width()).arg(area.height())));
-    else if (scale < chosenScale_)
-        std::fprintf(stderr, "poroneka: %s\n",
-                     qPrintable(QCoreApplication::translate("Window", "the window at scale %1 does not fit on the screen (%2 × %3); it is shown at scale %4")
-                                    .arg(chosenScale_).arg(area.width()).arg(area.height()).arg(scale)));
-    if (std::max(scale, 1) != framedScale_) {
-        framedScale_ = std::max(scale, 1);
-        applySize();
-    }
+    if (fit_.FitTo(area.width(), area.height(), frame.left() + frame.right(), frame.top() + frame.bottom(), say)) applySize();
 }
 
 void FormImpl::placeOnScreen() {
@@ -293,21 +209,10 @@ void FormImpl::setFullScreen(bool on) {
 }
 
 void FormImpl::layOut() {
-    const int clientWidth = owner_->ClientWidth(), clientHeight = owner_->ClientHeight();
-    int scale = framedScale_;
-    int line = subtitleLineHeight(scale);
-    QRect area(0, line, clientWidth * scale, clientHeight * scale);
-    if (fullScreen()) {
-        const int most = LargestWholeScale(clientWidth, clientHeight, widget_->width(), widget_->height(), INT_MAX);
-        scale = std::max(1, fits(widget_->width(), widget_->height(), most));
-        line = subtitleLineHeight(scale);
-        area.setSize(QSize(clientWidth, clientHeight) * scale);
-        // The caption's subtitle above the picture, the two centred together.
-        area.moveTopLeft(QPoint((widget_->width() - area.width()) / 2, (widget_->height() - area.height() - line) / 2 + line));
-    }
-    subtitleLine_ = line > 0 ? QRect(area.left(), area.top() - line, area.width(), line) : QRect();
-    if (client_->geometry() != area) client_->setGeometry(area);
-    applyScale(scale);
+    const WindowScale::Layout layout = fit_.LayOut(fullScreen(), widget_->width(), widget_->height());
+    subtitleLine_ = qRect(layout.line);
+    if (client_->geometry() != qRect(layout.client)) client_->setGeometry(qRect(layout.client));
+    applyScale(layout.scale);
 }
 
 QFont FormImpl::subtitleLineFont(int scale) const {
@@ -373,15 +278,8 @@ void QtBackend::SetCaption(TForm& form, const std::string& caption, const std::s
 }
 
 void QtBackend::SetFont(TForm& form, const TFont& given) {
-    QFont font;
-    font.setFamilies(japaneseFamilies(given.Name));
-    font.setPixelSize(std::max(1, given.PixelHeight()));
-    font.setBold(given.Style & fsBold);
-    font.setItalic(given.Style & fsItalic);
-    font.setUnderline(given.Style & fsUnderline);
-    font.setStrikeOut(given.Style & fsStrikeOut);
     QWidget* w = form.Impl()->widget();
-    form.Impl()->setFont(font);
+    form.Impl()->setFont(QtFont(given, JapaneseFaces(given.Name)));
     // The caption's subtitle is set in the form's font.
     if (!form.Impl()->captionSubtitle().isEmpty()) form.Impl()->applySize();
     QPalette palette = w->palette();
@@ -415,10 +313,8 @@ void QtBackend::ShowForm(TForm& form) {
     if (!impl->placed) {
         impl->placeOnScreen();
         impl->placed = true;
-        // The main window starts in full screen when the player chose it; leaving full
-        // screen then gives the framed window, centred.
-        if (CurrentWindowChoice().fullScreen && Application && Application->MainForm() == &form)
-            impl->setFullScreen(true);
+        // Leaving full screen then gives the framed window, centred.
+        if (form.StartsInFullScreen()) impl->setFullScreen(true);
     }
     impl->widget()->show();
 }

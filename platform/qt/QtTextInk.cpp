@@ -11,21 +11,13 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/FontFaces.h"
+
 namespace {
 
-// The face asked for first, then the Japanese faces a Linux desktop is likely to have,
-// so Japanese text never comes out as empty boxes.
+// The face asked for first, then the Japanese faces (FontFaces.h).
 QFont makeFont(const TFont& f) {
-    QFont font;
-    font.setFamilies({QString::fromStdString(f.Name), QStringLiteral("IPAPGothic"), QStringLiteral("IPAGothic"),
-                      QStringLiteral("Noto Sans CJK JP"), QStringLiteral("TakaoPGothic"),
-                      QStringLiteral("VL PGothic"), QStringLiteral("Droid Sans Japanese")});
-    // A pixel size Qt can lay out without overflowing its fixed-point text metrics.
-    font.setPixelSize(std::clamp(f.PixelHeight(), 1, 2048));
-    font.setBold(f.Style & fsBold);
-    font.setItalic(f.Style & fsItalic);
-    font.setUnderline(f.Style & fsUnderline);
-    font.setStrikeOut(f.Style & fsStrikeOut);
+    QFont font = QtFont(f, InkFaces(f.Name));
     font.setKerning(false);
     // Crisp unsmoothed glyphs, as the piece's bitmap text looked on the desktop it was made for.
     font.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::PreferMatch));
@@ -52,6 +44,30 @@ QFont qtFont(const TFont& f) {
 }
 
 }  // namespace
+
+QStringList families(const std::vector<std::string>& faces) {
+    QStringList families;
+    for (const std::string& face : faces) families << QString::fromStdString(face);
+    return families;
+}
+
+std::vector<std::string> faces(const QStringList& families) {
+    std::vector<std::string> faces;
+    for (const QString& family : families) faces.push_back(family.toStdString());
+    return faces;
+}
+
+QFont QtFont(const TFont& f, const std::vector<std::string>& faces) {
+    QFont font;
+    font.setFamilies(families(faces));
+    // A pixel size Qt can lay out without overflowing its fixed-point text metrics.
+    font.setPixelSize(std::clamp(f.PixelHeight(), 1, 2048));
+    font.setBold(f.Style & fsBold);
+    font.setItalic(f.Style & fsItalic);
+    font.setUnderline(f.Style & fsUnderline);
+    font.setStrikeOut(f.Style & fsStrikeOut);
+    return font;
+}
 
 TextInk QtTextInk(const TFont& f, const std::string& text) {
     const QFont font = qtFont(f);

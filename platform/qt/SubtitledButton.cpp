@@ -6,7 +6,9 @@
 #include <QStylePainter>
 #include <algorithm>
 
-#include "platform/qt/FormImpl.h"
+#include "platform/FontFaces.h"
+#include "platform/Subtitles.h"
+#include "platform/qt/QtTextInk.h"
 
 namespace {
 // Between the caption and the subtitle, and around both.
@@ -20,19 +22,10 @@ QFont ScaledFont(QFont font, int numerator, int denominator, int leastPixels, do
 }
 
 QFont SubtitleFace(QFont font, const QString& text) {
-    // Kana, kanji and the full-width forms want the Japanese face; a text without them is set
-    // in the system's sans face, with the Japanese faces behind it for any other script.
-    bool japanese = false;
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        if ((u >= 0x3000 && u <= 0x9FFF) || (u >= 0xF900 && u <= 0xFAFF) || (u >= 0xFF00 && u <= 0xFFEF) || c.isSurrogate()) {
-            japanese = true;
-            break;
-        }
-    }
-    // The faces that suit the subtitles' language first.
-    QStringList families = subtitleFamilies(font.families().isEmpty() ? QStringList{font.family()} : font.families());
-    if (!japanese) {
+    // A text without kana or kanji is set in the system's sans face, with the Japanese faces
+    // behind it for any other script; the faces that suit the subtitles' language first.
+    QStringList families = ::families(SubtitleFaces(faces(font.families().isEmpty() ? QStringList{font.family()} : font.families())));
+    if (!WantsJapaneseFace(text.toStdString())) {
         // The face fontconfig gives for "sans-serif", by its own name: Qt passes over a
         // family list's aliases and would take the Japanese face behind it.
         static const QString sans = [] {
@@ -66,21 +59,11 @@ QString SubtitledTitle(const QString& caption, const QString& subtitle) {
 namespace {
 // Whether a text marks a key with "&" (a "&&" marks none).
 bool marksKey(const QString& text) { return !QKeySequence::mnemonic(text).isEmpty(); }
-
-// The subtitle as read out: without the marks of a key.
-QString withoutKey(const QString& text) {
-    QString out;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] != QLatin1Char('&')) out += text[i];
-        else if (i + 1 < text.size() && text[i + 1] == QLatin1Char('&')) out += text[++i];
-    }
-    return out;
-}
 }  // namespace
 
 void SubtitledButton::setSubtitle(const QString& subtitle) {
     subtitle_ = subtitle;
-    setAccessibleDescription(withoutKey(subtitle));
+    setAccessibleDescription(QString::fromStdString(Subtitles::WithoutAccessKey(subtitle.toStdString())));
     updateGeometry();
     update();
 }

@@ -1,23 +1,14 @@
 // The timer: one single-shot precise Qt timer aimed at the next due tick of the schedule.
 #include <QTimer>
-#include <chrono>
 #include <cmath>
 #include <functional>
 
 #include "platform/Controls.h"
-#include "platform/Forms.h"
 #include "platform/TimerCore.h"
-#include "platform/qt/ControlImpl.h"
-#include "platform/qt/FormImpl.h"
 #include "platform/qt/QtBackend.h"
 
 namespace {
-// Milliseconds of a monotonic clock shared by every timer, so all fall on one 64 Hz grid.
-double nowMs() {
-    using Clock = std::chrono::steady_clock;
-    static const Clock::time_point origin = Clock::now();
-    return TimerSchedule::ClockStartMs + std::chrono::duration<double, std::milli>(Clock::now() - origin).count();
-}
+using TimerSchedule::SteadyNowMs;
 
 class QtTimer : public TimerCore {
 public:
@@ -28,14 +19,14 @@ public:
     }
 
 protected:
-    double NowMs() const override { return nowMs(); }
+    double NowMs() const override { return SteadyNowMs(); }
 
     void Aim(double due) override {
         if (due < 0) {
             qtimer_.stop();
             return;
         }
-        const double wait = due - nowMs();
+        const double wait = due - SteadyNowMs();
         qtimer_.start(wait <= 0 ? 0 : int(std::ceil(wait)));
     }
 

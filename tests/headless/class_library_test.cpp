@@ -130,6 +130,53 @@ TEST_F(Library, ACloseRequestWhileABoxIsOpenIsDroppedAndHonouredAfterIt) {
     EXPECT_TRUE(Application->Terminated());
 }
 
+TEST_F(Library, ACloseRequestAsTheSessionEndsEndsTheProgramAtOnceWithoutTheCloseHandler) {
+    ScriptedDialogs boxes;
+    Window* form = nullptr;
+    Application->CreateForm(form);
+    bool goes = false;
+    // Also from inside a box, whose loop still turns while the session ends.
+    boxes.whileOpen = [&](const BoxRequest&) {
+        SetSessionEnding(true);
+        goes = form->CloseRequested();
+        SetSessionEnding(false);
+    };
+    ShowMessage("a box");
+    EXPECT_TRUE(goes);
+    EXPECT_EQ(form->seen, std::vector<std::string>{"create"});
+    EXPECT_TRUE(Application->Terminated());
+    EXPECT_FALSE(form->CloseRequested());
+}
+
+TEST_F(Library, TheFrameShowsWhatItsBorderStyleAndIconsAllow) {
+    struct Case {
+        TFormBorderStyle style;
+        TBorderIcons icons;
+        bool frame, closeBox, minimize, maximize;
+    };
+    const unsigned all = biSystemMenu | biMinimize | biMaximize;
+    const Case cases[] = {
+        {bsNone, all, false, false, false, false},
+        {bsDialog, all, true, true, false, false},
+        {bsDialog, biMinimize, true, false, false, false},
+        {bsSingle, biSystemMenu | biMinimize, true, true, true, false},
+        {bsSizeable, all, true, true, true, true},
+        {bsSizeable, biMinimize | biMaximize, true, false, false, false},  // no system menu: no buttons
+    };
+    Window* form = nullptr;
+    Application->CreateForm(form);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "style " << c.style << ", icons " << c.icons);
+        form->SetBorderStyle(c.style);
+        form->SetBorderIcons(c.icons);
+        const TForm::FrameLook look = form->Look();
+        EXPECT_EQ(look.frame, c.frame);
+        EXPECT_EQ(look.closeBox, c.closeBox);
+        EXPECT_EQ(look.minimize, c.minimize);
+        EXPECT_EQ(look.maximize, c.maximize);
+    }
+}
+
 TEST_F(Library, RunShowsTheMainFormWithItsFirstTabStopFocusedAndReturnsOnceTerminated) {
     Window* form = nullptr;
     Application->CreateForm(form);

@@ -200,9 +200,9 @@ TEST_F(Closing, AFailingOnCloseIsReportedAndTheApplicationStillEnds) {
 
 TEST_F(Closing, WhenTheSessionEndsTheWindowClosesWithoutItsCloseHandler) {
     showForm();
-    sessionEnding() = true;
+    SetSessionEnding(true);
     handle()->close();
-    sessionEnding() = false;
+    SetSessionEnding(false);
     EXPECT_TRUE(actions.empty());
     EXPECT_TRUE(Application->Terminated());
 }

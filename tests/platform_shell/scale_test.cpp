@@ -14,7 +14,7 @@
 #include "platform/WholeScale.h"
 #include "platform/qt/ControlImpl.h"
 #include "platform/qt/FormImpl.h"
-#include "platform/qt/WindowChoice.h"
+#include "platform/WindowChoice.h"
 
 namespace {
 

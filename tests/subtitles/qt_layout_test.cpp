@@ -20,7 +20,7 @@
 #include "platform/PoReader.h"
 #include "platform/Subtitles.h"
 #include "platform/qt/SubtitledButton.h"
-#include "platform/qt/WindowChoice.h"
+#include "platform/WindowChoice.h"
 #include "support/GameFixture.h"
 #include "subtitles/SubtitledFormTest.h"
 
