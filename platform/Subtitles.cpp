@@ -89,6 +89,11 @@ std::string OfButton(const std::string& caption) {
 
 bool On() { return on; }
 
+std::string OnOneLine(std::string subtitle) {
+    std::replace(subtitle.begin(), subtitle.end(), '\n', ' ');
+    return subtitle;
+}
+
 std::string WithoutAccessKey(const std::string& subtitle) {
     std::string out;
     out.reserve(subtitle.size());

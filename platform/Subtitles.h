@@ -25,6 +25,8 @@ std::string Language();
 // A subtitle as read out or shown where no key can be pressed: an "&" that marks an access key
 // left out, "&&" a plain "&" (as in the captions "はい(&Y)").
 std::string WithoutAccessKey(const std::string& subtitle);
+// A subtitle on a line of its own (a title bar, the line beneath it): a line end is a blank there.
+std::string OnOneLine(std::string subtitle);
 void Off();
 
 // Where translations lie, the player's own first: $XDG_DATA_HOME/poroneka/lang (or

@@ -19,6 +19,7 @@
 #include <memory>
 
 #include "platform/Backend.h"
+#include "platform/BoxMeasures.h"
 #include "platform/Dialogs.h"
 #include "platform/FontFaces.h"
 #include "platform/Forms.h"
@@ -70,15 +71,14 @@ private:
 };
 
 // The width a title bar needs for the whole caption: window managers draw it in a title font
-// that is often bold and a little larger, beside the window's icon, its close box and room
-// for a button or two more.
+// that is often bold and a little larger.
 int captionWidth(const QWidget& dialog, const QString& caption) {
     QFont title = dialog.font();
     title.setBold(true);
     if (title.pixelSize() > 0) title.setPixelSize(title.pixelSize() + 1);
     else title.setPointSizeF(title.pointSizeF() + 1);
-    const int button = std::max(20, dialog.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &dialog));
-    return QFontMetrics(title).horizontalAdvance(caption) + 4 * button + 16;
+    return TitleBarWidth(QFontMetrics(title).horizontalAdvance(caption),
+                         dialog.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &dialog));
 }
 
 // A label of plain text that takes no clicks and no selection.
@@ -95,10 +95,9 @@ QLabel* plainLabel(QWidget* parent, const QString& name, const QString& text) {
 // As wide as its longest line in its font, wrapped at `limit` where that is wider.
 void wrapAt(QLabel* label, int limit) {
     const QFontMetrics metrics(label->font());
-    int natural = 0;
-    for (const QString& line : label->text().split(QLatin1Char('\n')))
-        natural = std::max(natural, metrics.horizontalAdvance(line) + 2);
-    if (natural > limit) {
+    int longest = 0;
+    for (const QString& line : label->text().split(QLatin1Char('\n'))) longest = std::max(longest, metrics.horizontalAdvance(line));
+    if (Wraps(longest, limit)) {
         label->setWordWrap(true);
         label->setFixedWidth(limit);
     }
@@ -152,9 +151,10 @@ BuiltBox build(const BoxRequest& box, QWidget* parent, int k, QScreen* screen) {
     auto* grid = new QGridLayout(&dialog);
     built.grid = grid;
     grid->setSizeConstraint(QLayout::SetFixedSize);
-    grid->setContentsMargins(16 * k, 16 * k, 16 * k, 12 * k);
-    grid->setHorizontalSpacing(14 * k);
-    grid->setVerticalSpacing(16 * k);
+    const BoxMeasures measures(k);
+    grid->setContentsMargins(measures.left, measures.top, measures.right, measures.bottom);
+    grid->setHorizontalSpacing(measures.column);
+    grid->setVerticalSpacing(measures.row);
 
     QStyle::StandardPixmap icon = QStyle::SP_CustomBase;
     if (box.Kind == BoxKind::Confirmation) icon = QStyle::SP_MessageBoxQuestion;
@@ -180,11 +180,11 @@ BuiltBox build(const BoxRequest& box, QWidget* parent, int k, QScreen* screen) {
     built.texts = texts;
     auto* column = new QVBoxLayout(texts);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(4 * k);
+    column->setSpacing(measures.lines);
     const QString text = QString::fromStdString(box.Text);
     QLabel* label = plainLabel(texts, QStringLiteral("text"), text);
     // Wrapped at half the screen's width.
-    const int limit = screen ? screen->geometry().width() / 2 : 640;
+    const int limit = BoxWrapWidth(screen ? screen->geometry().width() : 0);
     wrapAt(label, limit);
     column->addWidget(label, 0, Qt::AlignLeft);
 
@@ -205,12 +205,10 @@ BuiltBox build(const BoxRequest& box, QWidget* parent, int k, QScreen* screen) {
     grid->addWidget(texts, 0, textColumn, Qt::AlignVCenter | Qt::AlignLeft);
 
     // The buttons as wide as the scale makes them, unless the screen is narrower.
-    const QMargins margins = grid->contentsMargins();
     // (The frame is asked for only once the box has its fixed size: a window manager frames a
     // window it may resize differently.)
     const int widest = screen ? screen->availableGeometry().width() - 16 : QWIDGETSIZE_MAX;
-    const int count = std::max<int>(1, int(box.Buttons.size()));
-    const int buttonWidth = std::min(75 * k, std::max(0, (widest - margins.left() - margins.right()) / count - 6 * k));
+    const int buttonWidth = measures.ButtonWidth(int(box.Buttons.size()), widest);
     auto* row = new QHBoxLayout;
     row->addStretch(1);
     for (size_t i = 0; i < box.Buttons.size(); ++i) {
@@ -228,7 +226,7 @@ BuiltBox build(const BoxRequest& box, QWidget* parent, int k, QScreen* screen) {
     row->addStretch(1);
     grid->addLayout(row, 1, 0, 1, textColumn + 1);
     // Never narrower than its caption needs to show whole in the title bar (nor than the screen).
-    grid->setColumnMinimumWidth(textColumn, std::max(0, std::min(captionMinimum, widest) - margins.left() - margins.right() - iconColumnWidth));
+    grid->setColumnMinimumWidth(textColumn, measures.TextsWidth(captionMinimum, widest, iconColumnWidth));
     dialog.adjustSize();
     return built;
 }

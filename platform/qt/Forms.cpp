@@ -233,9 +233,7 @@ int FormImpl::subtitleLineHeight(int scale) const {
 void FormImpl::setCaption(const QString& caption, const QString& subtitle) {
     widget_->setProperty("caption", caption);
     widget_->setWindowTitle(caption);
-    // Plain text on a line of its own: a line end is a blank there.
-    QString line = subtitle;
-    line.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    const QString line = QString::fromStdString(Subtitles::OnOneLine(subtitle.toStdString()));
     widget_->setAccessibleDescription(line);
     if (line == captionSubtitle_) return;
     captionSubtitle_ = line;

@@ -6,14 +6,10 @@
 #include <QStylePainter>
 #include <algorithm>
 
+#include "platform/BoxMeasures.h"
 #include "platform/FontFaces.h"
 #include "platform/Subtitles.h"
 #include "platform/qt/QtTextInk.h"
-
-namespace {
-// Between the caption and the subtitle, and around both.
-constexpr int Gap = 1;
-}  // namespace
 
 QFont ScaledFont(QFont font, int numerator, int denominator, int leastPixels, double leastPoints) {
     if (font.pixelSize() > 0) font.setPixelSize(std::max(leastPixels, font.pixelSize() * numerator / denominator));
@@ -50,9 +46,8 @@ QColor SubtitleColor(const QPalette& palette, QPalette::ColorRole text, QPalette
 QString SubtitledTitle(const QString& caption, const QString& subtitle) {
     if (subtitle.isEmpty()) return caption;
     // "[*]" in a title is Qt's mark for unsaved changes; doubled it shows as written.
-    QString shown = subtitle;
+    QString shown = QString::fromStdString(Subtitles::OnOneLine(subtitle.toStdString()));
     shown.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
-    shown.replace(QLatin1Char('\n'), QLatin1Char(' '));
     return caption + QStringLiteral(" — ") + shown;
 }
 
@@ -80,8 +75,7 @@ QSize SubtitledButton::sizeHint() const {
     if (subtitle_.isEmpty()) return size;
     const QFontMetrics small(subtitleFont());
     const QRect lines = small.boundingRect(QRect(0, 0, 4096, 4096), Qt::AlignCenter | Qt::TextShowMnemonic, subtitle_);
-    size.rheight() += lines.height() + Gap;
-    size.rwidth() = std::max(size.width(), lines.width() + 16);
+    AddSubtitle(size.rwidth(), size.rheight(), lines.width(), lines.height());
     return size;
 }
 
@@ -105,11 +99,9 @@ void SubtitledButton::paintEvent(QPaintEvent* event) {
     // A subtitle's "&" is a key only where the caption has one.
     const int subtitleMnemonic = marksKey(caption) ? mnemonic : int(Qt::TextHideMnemonic);
     const QRect subtitleLines = small.boundingRect(contents, Qt::AlignHCenter | Qt::TextWordWrap | subtitleMnemonic, subtitle_);
-    const int total = big.height() + Gap + subtitleLines.height();
-    const int top = contents.top() + std::max(0, (contents.height() - total) / 2);
-    const QRect captionArea(contents.left(), top, contents.width(), big.height());
-    const QRect subtitleArea(contents.left(), top + big.height() + Gap, contents.width(),
-                             std::max(small.height(), contents.bottom() + 1 - (top + big.height() + Gap)));
+    const ButtonLines lines = SubtitledButtonLines(contents.top(), contents.height(), big.height(), subtitleLines.height(), small.height());
+    const QRect captionArea(contents.left(), lines.captionTop, contents.width(), big.height());
+    const QRect subtitleArea(contents.left(), lines.subtitleTop, contents.width(), lines.subtitleHeight);
 
     style()->drawItemText(&painter, captionArea, Qt::AlignCenter | mnemonic, option.palette, isEnabled(), caption,
                           QPalette::ButtonText);

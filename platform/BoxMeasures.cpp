@@ -1,0 +1,36 @@
+#include "platform/BoxMeasures.h"
+
+#include <algorithm>
+
+namespace {
+// Between a button's caption and its subtitle, and around both.
+constexpr int Gap = 1;
+}  // namespace
+
+BoxMeasures::BoxMeasures(int k)
+    : left(16 * k), top(16 * k), right(16 * k), bottom(12 * k), column(14 * k), row(16 * k), lines(4 * k), k_(k) {}
+
+int BoxMeasures::ButtonWidth(int count, int widest) const {
+    return std::min(75 * k_, std::max(0, (widest - left - right) / std::max(1, count) - 6 * k_));
+}
+
+int BoxMeasures::TextsWidth(int captionWidth, int widest, int iconColumn) const {
+    return std::max(0, std::min(captionWidth, widest) - left - right - iconColumn);
+}
+
+int BoxWrapWidth(int screenWidth) { return screenWidth > 0 ? screenWidth / 2 : 640; }
+
+int TitleBarWidth(int captionWidth, int titleBarHeight) { return captionWidth + 4 * std::max(20, titleBarHeight) + 16; }
+
+ButtonLines SubtitledButtonLines(int contentsTop, int contentsHeight, int captionHeight, int subtitleHeight,
+                                 int subtitleLineHeight) {
+    const int total = captionHeight + Gap + subtitleHeight;
+    const int top = contentsTop + std::max(0, (contentsHeight - total) / 2);
+    const int subtitleTop = top + captionHeight + Gap;
+    return {top, subtitleTop, std::max(subtitleLineHeight, contentsTop + contentsHeight - subtitleTop)};
+}
+
+void AddSubtitle(int& width, int& height, int subtitleWidth, int subtitleHeight) {
+    height += subtitleHeight + Gap;
+    width = std::max(width, subtitleWidth + 16);
+}
