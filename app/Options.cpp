@@ -6,7 +6,7 @@
 #include "platform/LanguageNames.h"
 #include "platform/Messages.h"
 #include "platform/Subtitles.h"
-#include "platform/qt/WindowChoice.h"
+#include "platform/WindowChoice.h"
 
 namespace {
 

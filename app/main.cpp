@@ -7,7 +7,7 @@
 #include "app/Start.h"
 #include "platform/Forms.h"
 #include "platform/Translations.h"
-#include "platform/qt/WindowChoice.h"
+#include "platform/WindowChoice.h"
 #include "ui/Unit1.h"
 
 namespace {

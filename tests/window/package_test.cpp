@@ -221,7 +221,7 @@ TEST_F(DebianPackage, PlaysFromItsLinkForAPlayerWhoIsNotRoot) {
     XWindowInfo main;
     ASSERT_TRUE(x.waitForWindow(program.processId(), WindowCaption, 30000, &main, running))
         << "the installed program never showed its window";
-    EXPECT_EQ(main.iconName, "ぽろねか");
+    EXPECT_EQ(x.waitForIconName(program.processId(), main.id, 5000), "ぽろねか");
     x.requestClose(main.id);
     XWindowInfo box;
     ASSERT_TRUE(x.waitForWindow(program.processId(), "ぽろねか", 20000, &box, running)) << "no closing message";

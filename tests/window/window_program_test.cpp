@@ -170,7 +170,7 @@ TEST_F(InstalledProgram, StartsFromItsLinkClosesOnRequestAndCountsThePlay) {
     EXPECT_EQ(main.width, 300);
     EXPECT_EQ(main.height, 270);
     // The task bar shows the application's title; the caption stays the window's own.
-    EXPECT_EQ(main.iconName, "ぽろねか");
+    EXPECT_EQ(x.waitForIconName(program.processId(), main.id, 5000), "ぽろねか");
     closeAndAnswer(main);
     EXPECT_EQ(readFile(home / "dat/my.dat"), "10\r\n");
 

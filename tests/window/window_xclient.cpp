@@ -98,6 +98,16 @@ bool XClient::waitForWindow(int64_t pid, const std::string& title, int timeoutMs
     return false;
 }
 
+std::string XClient::waitForIconName(int64_t pid, unsigned long window, int timeoutMs) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (std::chrono::steady_clock::now() < deadline) {
+        for (const XWindowInfo& w : windowsOf(pid))
+            if (w.id == window && !w.iconName.empty()) return w.iconName;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return {};
+}
+
 void RequestCloseIn(Display* display, unsigned long window) {
     XEvent e{};
     e.xclient.type = ClientMessage;

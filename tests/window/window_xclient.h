@@ -39,6 +39,10 @@ public:
     bool waitForWindow(int64_t pid, const std::string& title, int timeoutMs, XWindowInfo* found,
                        const std::function<bool()>& keepWaiting = nullptr);
 
+    // The task bar's name of a window of pid, once it has one (the program names it just after
+    // the window is shown), or "" when the time is up.
+    std::string waitForIconName(int64_t pid, unsigned long window, int timeoutMs);
+
     // What the close box does: a WM_DELETE_WINDOW message.
     void requestClose(unsigned long window);
     // A key press and release (an X keysym such as XK_Return) sent to the window.
