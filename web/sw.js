@@ -10,8 +10,9 @@ const PREFIX = 'poroneka ' + SCOPE + ' ';
 const CACHE = PREFIX + VERSION;
 // Each file with the SHA-256 of its bytes in this version.
 const FILES = @FILES@;
-// The files of one language each (its messages, faces and subtitles): kept when a page of
-// this version has fetched them, so that a visit fetches only those of its own language.
+// The files a page fetches only when it needs them (a language's messages, faces and
+// subtitles; keeps.js, once a player hands in files of their own): kept when a page of this
+// version has fetched them, so that a visit fetches only those of its own language.
 const LATER = @LATER@;
 const LATER_DIGESTS = new Map(LATER.map(([file, digest]) => [new URL(file, SCOPE).href, digest]));
 
