@@ -67,6 +67,20 @@ const launchOptions = {
   viewport: { width: 1280, height: 720 },
 };
 
+// A visit to the start screen in `context`; with `own`, the own folder is chosen there, until
+// the page says it is kept.
+async function firstVisit(context, server, own) {
+  const page = await context.newPage();
+  page.setDefaultTimeout(300000);
+  await page.goto(server.url + '?seed=1');
+  await page.waitForFunction(() => window.poroneka && window.poroneka.state === 'start');
+  if (own) {
+    await page.setInputFiles('#own-folder-input', own.root);
+    await page.waitForFunction(() => /kept/.test(document.getElementById('tools-status').textContent));
+  }
+  await page.close();
+}
+
 // A browser profile of its own; with `own`, the files are chosen there first, in a session of
 // their own, so what is measured is a later visit, as a player's next play is.
 async function profile(server, own) {
@@ -74,12 +88,7 @@ async function profile(server, own) {
   if (own) {
     const context = await chromium.launchPersistentContext(dir, launchOptions);
     try {
-      const page = await context.newPage();
-      page.setDefaultTimeout(300000);
-      await page.goto(server.url + '?seed=1');
-      await page.waitForFunction(() => window.poroneka && window.poroneka.state === 'start');
-      await page.setInputFiles('#own-folder-input', own.root);
-      await page.waitForFunction(() => /kept/.test(document.getElementById('tools-status').textContent));
+      await firstVisit(context, server, own);
     } finally {
       await context.close();
     }
@@ -92,15 +101,7 @@ async function privateContext(server, own) {
   const browser = await chromium.launch({ executablePath: launchOptions.executablePath, args: launchOptions.args });
   const context = await browser.newContext({ viewport: launchOptions.viewport });
   context.close = () => browser.close();
-  const page = await context.newPage();
-  page.setDefaultTimeout(300000);
-  await page.goto(server.url + '?seed=1');
-  await page.waitForFunction(() => window.poroneka && window.poroneka.state === 'start');
-  if (own) {
-    await page.setInputFiles('#own-folder-input', own.root);
-    await page.waitForFunction(() => /kept/.test(document.getElementById('tools-status').textContent));
-  }
-  await page.close();
+  await firstVisit(context, server, own);
   return context;
 }
 

@@ -16,48 +16,55 @@ target_link_options(poroneka PRIVATE
   "-sEXPORTED_RUNTIME_METHODS=['FS','addRunDependency','removeRunDependency']"
   --extern-pre-js ${WEB}/compile-now.js)
 
+# A module of the portable layer's rules the page asks (NAME.js, a factory EXPORT_NAME), from
+# SOURCES, giving FUNCTIONS; built small, in one file, without a file system.
+function(poroneka_page_module target name export_name)
+  cmake_parse_arguments(PARSE_ARGV 3 arg "" "" "SOURCES;FUNCTIONS;COMPILE;RUNTIME")
+  add_executable(${target} ${arg_SOURCES})
+  target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR})
+  poroneka_warnings(${target})
+  target_compile_options(${target} PRIVATE -Oz ${arg_COMPILE})
+  set_target_properties(${target} PROPERTIES OUTPUT_NAME ${name} SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${SITE})
+  list(TRANSFORM arg_FUNCTIONS PREPEND "'_")
+  list(TRANSFORM arg_FUNCTIONS APPEND "'")
+  list(JOIN arg_FUNCTIONS "," functions)
+  set(runtime 'UTF8ToString' 'stringToUTF8' 'lengthBytesUTF8' ${arg_RUNTIME})
+  list(JOIN runtime "," runtime)
+  # -fwasm-exceptions, where asked, is a link option too.
+  list(FILTER arg_COMPILE INCLUDE REGEX "^-fwasm-exceptions$")
+  target_link_options(${target} PRIVATE
+    -Oz ${arg_COMPILE}
+    -sENVIRONMENT=web
+    -sMODULARIZE=1
+    -sEXPORT_NAME=${export_name}
+    -sSINGLE_FILE=1
+    -sFILESYSTEM=0
+    "-sEXPORTED_FUNCTIONS=[${functions},'_malloc','_free']"
+    "-sEXPORTED_RUNTIME_METHODS=[${runtime}]")
+endfunction()
+
 # The page's own-file rule (which of the player's files the piece takes) and the subtitles'
 # languages (their order and names), the portable layer's, in a module of its own the page
 # can ask at any time.
-add_executable(poroneka_rules ${CMAKE_SOURCE_DIR}/platform/pagerules/OwnFileRules.cpp
-               ${CMAKE_SOURCE_DIR}/platform/OwnFiles.cpp ${CMAKE_SOURCE_DIR}/platform/SubtitlesLocale.cpp
-               ${CMAKE_SOURCE_DIR}/platform/LanguageCode.cpp
-               ${CMAKE_SOURCE_DIR}/platform/pagerules/LanguageRules.cpp
-               ${CMAKE_SOURCE_DIR}/platform/LanguageNames.cpp)
-target_include_directories(poroneka_rules PRIVATE ${CMAKE_SOURCE_DIR})
-poroneka_warnings(poroneka_rules)
-target_compile_options(poroneka_rules PRIVATE -Oz -fno-exceptions)
-set_target_properties(poroneka_rules PROPERTIES OUTPUT_NAME rules SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${SITE})
-target_link_options(poroneka_rules PRIVATE
-  -Oz
-  -sENVIRONMENT=web
-  -sMODULARIZE=1
-  -sEXPORT_NAME=PoronekaRules
-  -sSINGLE_FILE=1
-  -sFILESYSTEM=0
-  "-sEXPORTED_FUNCTIONS=['_pn_judge','_pn_languages','_pn_subtitles_for_locale','_malloc','_free']"
-  "-sEXPORTED_RUNTIME_METHODS=['UTF8ToString','stringToUTF8','lengthBytesUTF8']")
+poroneka_page_module(poroneka_rules rules PoronekaRules
+  SOURCES ${CMAKE_SOURCE_DIR}/platform/pagerules/OwnFileRules.cpp
+          ${CMAKE_SOURCE_DIR}/platform/OwnFiles.cpp ${CMAKE_SOURCE_DIR}/platform/SubtitlesLocale.cpp
+          ${CMAKE_SOURCE_DIR}/platform/LanguageCode.cpp
+          ${CMAKE_SOURCE_DIR}/platform/pagerules/LanguageRules.cpp
+          ${CMAKE_SOURCE_DIR}/platform/LanguageNames.cpp
+  COMPILE -fno-exceptions
+  FUNCTIONS pn_judge pn_languages pn_subtitles_for_locale)
 
-# What of a player's own file is kept (the picture reader's header rule among it), in a module
-# the page fetches only when a player first hands in files.
-add_executable(poroneka_keeps ${CMAKE_SOURCE_DIR}/platform/pagerules/KeepRules.cpp
-               ${CMAKE_SOURCE_DIR}/platform/OwnFileReads.cpp ${CMAKE_SOURCE_DIR}/platform/OwnFiles.cpp
-               ${CMAKE_SOURCE_DIR}/platform/BmpReader.cpp ${CMAKE_SOURCE_DIR}/platform/FileNames.cpp
-               ${CMAKE_SOURCE_DIR}/platform/Messages.cpp ${CMAKE_SOURCE_DIR}/platform/LanguageCode.cpp)
-target_include_directories(poroneka_keeps PRIVATE ${CMAKE_SOURCE_DIR})
-poroneka_warnings(poroneka_keeps)
-target_compile_options(poroneka_keeps PRIVATE -Oz -fwasm-exceptions)
-set_target_properties(poroneka_keeps PROPERTIES OUTPUT_NAME keeps SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${SITE})
-target_link_options(poroneka_keeps PRIVATE
-  -Oz
-  -fwasm-exceptions
-  -sENVIRONMENT=web
-  -sMODULARIZE=1
-  -sEXPORT_NAME=PoronekaKeeps
-  -sSINGLE_FILE=1
-  -sFILESYSTEM=0
-  "-sEXPORTED_FUNCTIONS=['_pn_own_keeps','_malloc','_free']"
-  "-sEXPORTED_RUNTIME_METHODS=['UTF8ToString','stringToUTF8','lengthBytesUTF8','HEAPU8']")
+# What of a player's own file is kept (the picture reader's header rule among it, which throws),
+# in a module the page fetches only when a player first hands in files.
+poroneka_page_module(poroneka_keeps keeps PoronekaKeeps
+  SOURCES ${CMAKE_SOURCE_DIR}/platform/pagerules/KeepRules.cpp
+          ${CMAKE_SOURCE_DIR}/platform/OwnFileReads.cpp ${CMAKE_SOURCE_DIR}/platform/OwnFiles.cpp
+          ${CMAKE_SOURCE_DIR}/platform/BmpReader.cpp ${CMAKE_SOURCE_DIR}/platform/FileNames.cpp
+          ${CMAKE_SOURCE_DIR}/platform/Messages.cpp ${CMAKE_SOURCE_DIR}/platform/LanguageCode.cpp
+  COMPILE -fwasm-exceptions
+  FUNCTIONS pn_own_keeps
+  RUNTIME 'HEAPU8')
 
 # The page's constants from the portable layer (page-rules.js): made at build time by a small
 # program of the portable layer's, run under node (whose fetch this emscripten cannot use for files).

@@ -25,12 +25,18 @@ const Rules = (function () {
     return modules.get(file);
   }
 
-  // A call of one of the module's functions with texts and numbers; gives the text or number
-  // it answers.
+  // A call of one of the module's functions with texts, bytes (a Uint8Array) and numbers; gives
+  // the text or number it answers.
   function ask(r, name, ...args) {
     const texts = [];
     const made = args.map((t) => {
       if (typeof t === 'number') return t;
+      if (t instanceof Uint8Array) {
+        const p = r._malloc(Math.max(1, t.length));
+        r.HEAPU8.set(t, p);
+        texts.push(p);
+        return p;
+      }
       const n = r.lengthBytesUTF8(t) + 1;
       const p = r._malloc(n);
       r.stringToUTF8(t, p, n);
@@ -69,14 +75,8 @@ const Rules = (function () {
   // end], ...], from the module keeps.js, fetched when first asked.
   async function ownKeeps(place, head, size) {
     const r = await loadModule('keeps.js', 'PoronekaKeeps');
-    const p = r._malloc(Math.max(1, head.length));
-    r.HEAPU8.set(head, p);
-    try {
-      return askText(r, 'pn_own_keeps', place, p, head.length, size).split('\n').filter((l) => l)
-        .map((l) => l.split('\t').map(Number));
-    } finally {
-      r._free(p);
-    }
+    return askText(r, 'pn_own_keeps', place, head, head.length, size).split('\n').filter((l) => l)
+      .map((l) => l.split('\t').map(Number));
   }
 
   // A verdict per file: {file, name, verdict: 'taken' | 'ignored' | 'large' | 'twin', place, extra}.

@@ -245,8 +245,9 @@ const PlayWindow = (function () {
       // After a box said the count could not be kept, the end page does not claim a count.
       $('ended-text').textContent = kept ? Page.texts.ended : Page.texts.endedNotKept;
       $('ended-count').textContent = kept ? String(n) : '';
-      $('ended-note').textContent = kept && Store.firstKept ? Page.texts.endedFirstKept : '';
-      $('ended-note').hidden = !(kept && Store.firstKept);
+      const firstKept = kept && Store.firstKept;
+      $('ended-note').textContent = firstKept ? Page.texts.endedFirstKept : '';
+      $('ended-note').hidden = !firstKept;
       $('fullscreen').hidden = true;
       $('ended').hidden = false;
       Page.state.state = 'ended';

@@ -2,11 +2,10 @@
 // only when a player first hands in files: it holds the picture reader's header rule, which
 // the page's other rules do not need.
 #include <cstdint>
-#include <cstdlib>
-#include <cstring>
 #include <string>
 
 #include "platform/OwnFiles.h"
+#include "platform/pagerules/PageText.h"
 
 extern "C" {
 
@@ -17,8 +16,6 @@ char* pn_own_keeps(const char* place, const uint8_t* head, int headSize, double 
     std::string out;
     for (const ByteRange& r : OwnFileKeeps(place, head, size_t(headSize), uint64_t(size)))
         out += std::to_string(r.offset) + "\t" + std::to_string(r.end) + "\n";
-    char* result = static_cast<char*>(std::malloc(out.size() + 1));
-    if (result) std::memcpy(result, out.c_str(), out.size() + 1);
-    return result;
+    return PageAnswer(out);
 }
 }

@@ -2,37 +2,19 @@
 // can ask at any time, whether or not the program is running: which of the files the player
 // chose the piece takes, and the subtitles' language for a locale.
 #include <cstdlib>
-#include <cstring>
 #include <string>
 #include <vector>
 
 #include "platform/OwnFiles.h"
 #include "platform/Subtitles.h"
+#include "platform/pagerules/PageText.h"
 
 namespace {
-
-std::vector<std::string> lines(const char* text) {
-    std::vector<std::string> out;
-    const std::string all = text ? text : "";
-    for (size_t from = 0; from < all.size();) {
-        size_t end = all.find('\n', from);
-        if (end == std::string::npos) end = all.size();
-        out.push_back(all.substr(from, end - from));
-        from = end + 1;
-    }
-    return out;
-}
 
 std::string lower(std::string s) {
     for (char& c : s)
         if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
     return s;
-}
-
-char* copy(const std::string& text) {
-    char* result = static_cast<char*>(std::malloc(text.size() + 1));
-    if (result) std::memcpy(result, text.c_str(), text.size() + 1);
-    return result;
 }
 
 }  // namespace
@@ -45,7 +27,7 @@ extern "C" {
 // should have".
 char* pn_judge(const char* listing, int fromFolder) {
     std::vector<OwnFileChoice> choices;
-    for (const std::string& line : lines(listing)) {
+    for (const std::string& line : PageLines(listing)) {
         const size_t tab = line.rfind('\t');
         OwnFileChoice c;
         c.path = line.substr(0, tab);
@@ -63,12 +45,12 @@ char* pn_judge(const char* listing, int fromFolder) {
         }
         out += '\n';
     }
-    return copy(out);
+    return PageAnswer(out);
 }
 
 // The subtitles' language for a player whose languages are `locales` (the browser's, first
 // preferred first, a tag a line: "pt-BR"), of `languages` (a code a line): malloc'ed, "" for none.
 char* pn_subtitles_for_locale(const char* locales, const char* languages) {
-    return copy(Subtitles::ForLocale(lines(locales), lines(languages)));
+    return PageAnswer(Subtitles::ForLocale(PageLines(locales), PageLines(languages)));
 }
 }
