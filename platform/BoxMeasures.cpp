@@ -8,10 +8,10 @@ constexpr int Gap = 1;
 }  // namespace
 
 BoxMeasures::BoxMeasures(int k)
-    : left(16 * k), top(16 * k), right(16 * k), bottom(12 * k), column(14 * k), row(16 * k), lines(4 * k), k_(k) {}
+    : left(16 * k), top(16 * k), right(16 * k), bottom(12 * k), column(14 * k), row(16 * k), lines(4 * k), gap(6 * k), k_(k) {}
 
 int BoxMeasures::ButtonWidth(int count, int widest) const {
-    return std::min(75 * k_, std::max(0, (widest - left - right) / std::max(1, count) - 6 * k_));
+    return std::min(75 * k_, std::max(0, (widest - left - right) / std::max(1, count) - gap));
 }
 
 int BoxMeasures::TextsWidth(int captionWidth, int widest, int iconColumn) const {

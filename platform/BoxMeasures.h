@@ -9,6 +9,7 @@ struct BoxMeasures {
     int column;  // between the icon and the texts
     int row;     // between the texts and the buttons
     int lines;   // between the text and its subtitle
+    int gap;     // between two buttons
     // Each button's width: 75 at the scale, less where `count` of them with their gaps would
     // not fit in `widest` (the screen's width).
     int ButtonWidth(int count, int widest) const;
