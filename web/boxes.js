@@ -14,16 +14,19 @@ const Boxes = (function () {
     return {before: caption.slice(0, i), key: caption[i + 1], after: caption.slice(i + 2)};
   }
 
-  // The buttons' lines, "caption\tresult\tsubtitle", and a last one "\tresult": what Esc answers.
+  // The buttons' lines, "caption\tresult\tsubtitle", then "\tresult": what Esc answers, then
+  // "\t\tkey\tbutton" for each access key, in the order a key press tries them.
   function buttonLines(lines, escapeDefault) {
     const buttons = [];
+    const keys = [];
     let escape = escapeDefault;
     for (const line of lines) {
-      const [label, result, subtitle] = line.split('\t');
-      if (label === '') escape = Number(result);
-      else buttons.push({label, result: Number(result), subtitle: subtitle || ''});
+      const [label, result, third, fourth] = line.split('\t');
+      if (label !== '') buttons.push({label, result: Number(result), subtitle: third || ''});
+      else if (result !== '') escape = Number(result);
+      else keys.push({key: third, button: Number(fourth)});
     }
-    return {buttons, escape};
+    return {buttons, escape, keys};
   }
 
   // The open box on top, which answers its keys wherever the focus is, even on the page's body.
@@ -94,8 +97,7 @@ const Boxes = (function () {
 
     const row = document.createElement('div');
     row.className = 'box-buttons';
-    const keys = new Map();
-    const {buttons, escape} = buttonLines(lines, Rules.Result.Cancel);
+    const {buttons, escape, keys: order} = buttonLines(lines, Rules.Result.Cancel);
     let first = null;
     for (const {label, result, subtitle} of buttons) {
       const b = document.createElement('button');
@@ -107,12 +109,17 @@ const Boxes = (function () {
         const u = document.createElement('u');
         u.textContent = m.key;
         b.append(u, m.after);
-        keys.set(m.key.toLowerCase(), b);
       }
       PlayWindow.putSubtitle(b, subtitle);
       b.addEventListener('click', () => answer(result));
       row.appendChild(b);
       if (!first) first = b;
+    }
+    // A key presses the first button that has it.
+    const keys = new Map();
+    for (const {key, button} of order) {
+      const b = row.children[button];
+      if (b && !keys.has(key.toLowerCase())) keys.set(key.toLowerCase(), b);
     }
     dialog.append(titleBar(caption, captionId, captionSubtitle, answer), body(kind, text, textId, textSubtitle), row);
     // The box's keys, wherever the focus is while it is the top box (the document's key

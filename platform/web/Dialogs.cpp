@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/Backend.h"
+#include "platform/BoxLayout.h"
 #include "platform/Dialogs.h"
 #include "platform/Forms.h"
 #include "platform/web/Loop.h"
@@ -34,6 +35,9 @@ public:
                        (i < box.ButtonSubtitles.size() ? box.ButtonSubtitles[i] : std::string());
         }
         buttons += "\n\t" + std::to_string(EscapeResult(box.Buttons));  // Esc
+        // Then the access keys in the order a press tries them, as "\t\tkey\tbutton" lines.
+        for (const BoxKey& key : BoxKeys(box.Buttons, box.ButtonSubtitles))
+            buttons += "\n\t\t" + key.key + '\t' + std::to_string(key.button);
         const int id = pn_box_open(kindCode(box.Kind), box.Caption.c_str(), box.Text.c_str(), buttons.c_str(), 0,
                                    box.CaptionSubtitle.c_str(), box.TextSubtitle.c_str());
         bool answered = false;
