@@ -151,6 +151,9 @@ constexpr double ClockStartMs = SystemTickMs - 10.0;
 double NextTick(double lastTick, double handlerDone, int requestedInterval);
 // The first tick after the timer was enabled at `enabledAt`.
 double FirstTick(double enabledAt, int requestedInterval);
+// The whole milliseconds to wait at `now` for a tick due at `due`: rounded up, so that a
+// wake-up is never early; none once it is due.
+int WaitMs(double due, double now);
 // Milliseconds of the process's monotonic clock, ClockStartMs at its first reading: a
 // backend's clock shared by every timer, so all fall on one 64 Hz grid.
 double SteadyNowMs();

@@ -1,5 +1,7 @@
 #include "platform/FontFaces.h"
 
+#include <algorithm>
+
 #include "platform/Subtitles.h"
 
 std::vector<std::string> JapaneseFaces(const std::string& face) {
@@ -15,7 +17,8 @@ std::vector<std::string> InkFaces(const std::string& face) {
     return {face, "IPAPGothic", "IPAGothic", "Noto Sans CJK JP", "TakaoPGothic", "VL PGothic", "Droid Sans Japanese"};
 }
 
-std::vector<std::string> SubtitleFaces(const std::vector<std::string>& families) {
+std::vector<std::string> SubtitleFaces(const std::vector<std::string>& families, const std::string& text,
+                                       const std::string& sans) {
     // Han characters are drawn as each language writes them; Hangul needs a face that has it;
     // the Japanese faces have Cyrillic only at the width of a kanji. Latin is in them.
     const std::string language = Subtitles::Language();
@@ -27,6 +30,9 @@ std::vector<std::string> SubtitleFaces(const std::vector<std::string>& families)
     if (language == "zh_TW") first.insert(first.end(), {"Noto Sans CJK TC", "Source Han Sans TC"});
     if (language == "ko") first.insert(first.end(), {"Noto Sans CJK KR", "Source Han Sans KR"});
     first.insert(first.end(), families.begin(), families.end());
+    if (sans.empty() || WantsJapaneseFace(text)) return first;
+    first.erase(std::remove(first.begin(), first.end(), sans), first.end());
+    first.insert(first.begin(), sans);
     return first;
 }
 
@@ -47,3 +53,7 @@ bool WantsJapaneseFace(const std::string& text) {
     }
     return false;
 }
+
+int TypeScale::Pixels(int pixels) const { return std::max(leastPixels, pixels * numerator / denominator); }
+
+double TypeScale::Points(double points) const { return std::max(leastPoints, points * numerator / denominator); }

@@ -94,6 +94,20 @@ std::string OnOneLine(std::string subtitle) {
     return subtitle;
 }
 
+std::string Titled(const std::string& caption, const std::string& subtitle) {
+    if (subtitle.empty()) return caption;
+    return caption + " — " + OnOneLine(subtitle);
+}
+
+unsigned LineColor(unsigned text, unsigned background) {
+    unsigned mixed = 0;
+    for (int shift : {16, 8, 0}) {
+        const unsigned a = (text >> shift) & 0xFF, b = (background >> shift) & 0xFF;
+        mixed |= ((a * 3 + b * 2) / 5) << shift;
+    }
+    return mixed;
+}
+
 std::string WithoutAccessKey(const std::string& subtitle) {
     std::string out;
     out.reserve(subtitle.size());

@@ -27,6 +27,12 @@ std::string Language();
 std::string WithoutAccessKey(const std::string& subtitle);
 // A subtitle on a line of its own (a title bar, the line beneath it): a line end is a blank there.
 std::string OnOneLine(std::string subtitle);
+// What a title bar shows for a caption and its subtitle ("" for none): the caption, then
+// " — " and the subtitle on one line.
+std::string Titled(const std::string& caption, const std::string& subtitle);
+// The colour of a second line (0xRRGGBB): the text's, part way to the background's, three
+// fifths of the one and two of the other.
+unsigned LineColor(unsigned text, unsigned background);
 void Off();
 
 // Where translations lie, the player's own first: $XDG_DATA_HOME/poroneka/lang (or

@@ -31,6 +31,8 @@ double FirstTick(double enabledAt, int requestedInterval) {
     return clockTickAtOrAfter(enabledAt + EffectiveInterval(requestedInterval));
 }
 
+int WaitMs(double due, double now) { return due <= now ? 0 : int(std::ceil(due - now)); }
+
 double SteadyNowMs() {
     using Clock = std::chrono::steady_clock;
     static const Clock::time_point origin = Clock::now();

@@ -125,7 +125,7 @@ BoxDialog::BoxDialog(const BoxRequest& box, QWidget* parent, int k, QScreen* scr
     // The title bar is the window manager's, in its own font at its own size.
     parts.caption = captionWidth(*this, title);
     // Its texts, spacing and buttons at the window's scale.
-    if (k > 1) setFont(ScaledFont(font, k, 1));
+    if (k > 1) setFont(ScaledFont(font, {k, 1}));
 
     QStyle::StandardPixmap icon = QStyle::SP_CustomBase;
     if (box.Kind == BoxKind::Confirmation) icon = QStyle::SP_MessageBoxQuestion;
@@ -150,7 +150,7 @@ BoxDialog::BoxDialog(const BoxRequest& box, QWidget* parent, int k, QScreen* scr
     if (!box.TextSubtitle.empty()) {
         const QString subtitle = QString::fromStdString(box.TextSubtitle);
         subtitle_ = plainLabel<QuietLabel>(texts_, QStringLiteral("subtitle"), subtitle);
-        subtitle_->setFont(SubtitleFace(ScaledFont(this->font(), 9, 10, 8, 0.0), subtitle));
+        subtitle_->setFont(SubtitleFace(ScaledFont(this->font(), LineSubtitleType), subtitle));
         QPalette palette = subtitle_->palette();
         palette.setColor(QPalette::WindowText, SubtitleColor(palette, QPalette::WindowText, QPalette::Window));
         subtitle_->setPalette(palette);

@@ -218,7 +218,7 @@ void FormImpl::layOut() {
 QFont FormImpl::subtitleLineFont(int scale) const {
     QFont font = font_;
     if (font.pixelSize() > 0) font.setPixelSize(font.pixelSize() * scale);
-    return SubtitleFace(ScaledFont(font, 9, 10, 8, 0.0), captionSubtitle_);
+    return SubtitleFace(ScaledFont(font, LineSubtitleType), captionSubtitle_);
 }
 
 int FormImpl::subtitleLineHeight(int scale) const {

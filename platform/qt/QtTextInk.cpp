@@ -15,32 +15,14 @@
 
 namespace {
 
-// The face asked for first, then the Japanese faces (FontFaces.h).
-QFont makeFont(const TFont& f) {
+// The face asked for first, then the Japanese faces (FontFaces.h). The canvas keeps the texts
+// a screen repeats inked (CanvasText.cpp), so a font is made only for a text not kept there.
+QFont inkFont(const TFont& f) {
     QFont font = QtFont(f, InkFaces(f.Name));
     font.setKerning(false);
     // Crisp unsmoothed glyphs, as the piece's bitmap text looked on the desktop it was made for.
     font.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::PreferMatch));
     return font;
-}
-
-// A QFont keeps what it resolved (faces, fallbacks), so the few fonts a screen alternates
-// between are made once.
-QFont qtFont(const TFont& f) {
-    struct Entry {
-        std::string name;
-        int pixels;
-        TFontStyles style;
-        QFont font;
-    };
-    // Never destroyed, so no font is torn down after the application object at exit.
-    static auto* cache = new std::vector<Entry>;
-    const int pixels = f.PixelHeight();
-    for (const Entry& e : *cache)
-        if (e.pixels == pixels && e.style == f.Style && e.name == f.Name) return e.font;
-    if (cache->size() >= 16) cache->erase(cache->begin());
-    cache->push_back({f.Name, pixels, f.Style, makeFont(f)});
-    return cache->back().font;
 }
 
 }  // namespace
@@ -70,7 +52,7 @@ QFont QtFont(const TFont& f, const std::vector<std::string>& faces) {
 }
 
 TextInk QtTextInk(const TFont& f, const std::string& text) {
-    const QFont font = qtFont(f);
+    const QFont font = inkFont(f);
     const QFontMetrics metrics(font);
     const QString s = QString::fromUtf8(text.data(), qsizetype(text.size()));
     TextInk result;

@@ -4,51 +4,39 @@
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QStylePainter>
-#include <algorithm>
 
 #include "platform/BoxMeasures.h"
 #include "platform/FontFaces.h"
 #include "platform/Subtitles.h"
 #include "platform/qt/QtTextInk.h"
 
-QFont ScaledFont(QFont font, int numerator, int denominator, int leastPixels, double leastPoints) {
-    if (font.pixelSize() > 0) font.setPixelSize(std::max(leastPixels, font.pixelSize() * numerator / denominator));
-    else font.setPointSizeF(std::max(leastPoints, font.pointSizeF() * numerator / denominator));
+QFont ScaledFont(QFont font, const TypeScale& scale) {
+    if (font.pixelSize() > 0) font.setPixelSize(scale.Pixels(font.pixelSize()));
+    else font.setPointSizeF(scale.Points(font.pointSizeF()));
     return font;
 }
 
 QFont SubtitleFace(QFont font, const QString& text) {
-    // A text without kana or kanji is set in the system's sans face, with the Japanese faces
-    // behind it for any other script; the faces that suit the subtitles' language first.
-    QStringList families = ::families(SubtitleFaces(faces(font.families().isEmpty() ? QStringList{font.family()} : font.families())));
-    if (!WantsJapaneseFace(text.toStdString())) {
-        // The face fontconfig gives for "sans-serif", by its own name: Qt passes over a
-        // family list's aliases and would take the Japanese face behind it.
-        static const QString sans = [] {
-            QFont probe(QStringLiteral("sans-serif"));
-            probe.setStyleHint(QFont::SansSerif);
-            return QFontInfo(probe).family();
-        }();
-        if (!sans.isEmpty()) {
-            families.removeAll(sans);
-            families.prepend(sans);
-        }
-    }
-    font.setFamilies(families);
+    // The face fontconfig gives for "sans-serif", by its own name: Qt passes over a family
+    // list's aliases and would take the Japanese face behind it.
+    static const std::string sans = [] {
+        QFont probe(QStringLiteral("sans-serif"));
+        probe.setStyleHint(QFont::SansSerif);
+        return QFontInfo(probe).family().toStdString();
+    }();
+    const QStringList given = font.families().isEmpty() ? QStringList{font.family()} : font.families();
+    font.setFamilies(families(SubtitleFaces(faces(given), text.toStdString(), sans)));
     return font;
 }
 
 QColor SubtitleColor(const QPalette& palette, QPalette::ColorRole text, QPalette::ColorRole background) {
-    const QColor a = palette.color(text), b = palette.color(background);
-    return QColor((a.red() * 3 + b.red() * 2) / 5, (a.green() * 3 + b.green() * 2) / 5, (a.blue() * 3 + b.blue() * 2) / 5);
+    return QColor(QRgb(Subtitles::LineColor(palette.color(text).rgb(), palette.color(background).rgb())));
 }
 
 QString SubtitledTitle(const QString& caption, const QString& subtitle) {
-    if (subtitle.isEmpty()) return caption;
     // "[*]" in a title is Qt's mark for unsaved changes; doubled it shows as written.
-    QString shown = QString::fromStdString(Subtitles::OnOneLine(subtitle.toStdString()));
-    shown.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
-    return caption + QStringLiteral(" — ") + shown;
+    const QString shown = QString(subtitle).replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+    return QString::fromStdString(Subtitles::Titled(caption.toStdString(), shown.toStdString()));
 }
 
 namespace {
@@ -68,7 +56,7 @@ QKeySequence SubtitledButton::subtitleKey() const {
     return QKeySequence::mnemonic(subtitle_);
 }
 
-QFont SubtitledButton::subtitleFont() const { return SubtitleFace(ScaledFont(font(), 3, 4, 8, 6.0), subtitle_); }
+QFont SubtitledButton::subtitleFont() const { return SubtitleFace(ScaledFont(font(), ButtonSubtitleType), subtitle_); }
 
 QSize SubtitledButton::sizeHint() const {
     QSize size = QPushButton::sizeHint();

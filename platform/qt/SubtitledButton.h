@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QString>
 
+#include "platform/FontFaces.h"
+
 class SubtitledButton : public QPushButton {
 public:
     using QPushButton::QPushButton;
@@ -26,14 +28,11 @@ private:
     QString subtitle_;
 };
 
-// The font `numerator / denominator` times as large, in pixels or points as it is given, and
-// never smaller than `leastPixels` (`leastPoints`).
-QFont ScaledFont(QFont font, int numerator, int denominator, int leastPixels = 1, double leastPoints = 1);
-// The font for a text in the player's language: the system's sans face for Latin, Cyrillic and
-// Greek (so their quotes and apostrophes are proportional), the Japanese faces for the rest
-// and as the fallback; size and style as `font`.
+// The font at another size (FontFaces.h).
+QFont ScaledFont(QFont font, const TypeScale& scale);
+// The font for a text in the player's language (SubtitleFaces), size and style as `font`.
 QFont SubtitleFace(QFont font, const QString& text);
-// The colour of a second line: the text's, half way to the background.
+// The colour of a second line (Subtitles::LineColor).
 QColor SubtitleColor(const QPalette& palette, QPalette::ColorRole text, QPalette::ColorRole background);
 // What a window title shows for a caption and its subtitle ("" for none), taken as plain text.
 QString SubtitledTitle(const QString& caption, const QString& subtitle);

@@ -1,6 +1,5 @@
 // The timer: one single-shot precise Qt timer aimed at the next due tick of the schedule.
 #include <QTimer>
-#include <cmath>
 #include <functional>
 
 #include "platform/Controls.h"
@@ -22,12 +21,8 @@ protected:
     double NowMs() const override { return SteadyNowMs(); }
 
     void Aim(double due) override {
-        if (due < 0) {
-            qtimer_.stop();
-            return;
-        }
-        const double wait = due - SteadyNowMs();
-        qtimer_.start(wait <= 0 ? 0 : int(std::ceil(wait)));
+        if (due < 0) qtimer_.stop();
+        else qtimer_.start(TimerSchedule::WaitMs(due, SteadyNowMs()));
     }
 
 private:

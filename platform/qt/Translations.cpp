@@ -11,15 +11,8 @@
 
 namespace {
 
-std::unique_ptr<QTranslator>& ownTranslator() {
-    static std::unique_ptr<QTranslator> translator;
-    return translator;
-}
-
-std::unique_ptr<QTranslator>& qtTranslator() {
-    static std::unique_ptr<QTranslator> translator;
-    return translator;
-}
+// The program's own messages, and Qt's own texts.
+std::unique_ptr<QTranslator> own, qt;
 
 std::string translate(const char* context, const char* text) {
     return QCoreApplication::translate(context, text).toStdString();
@@ -28,7 +21,7 @@ std::string translate(const char* context, const char* text) {
 }  // namespace
 
 void QtBackend::UnloadMessages() {
-    for (auto* slot : {&ownTranslator(), &qtTranslator()}) {
+    for (auto* slot : {&own, &qt}) {
         if (*slot && QCoreApplication::instance()) QCoreApplication::removeTranslator(slot->get());
         slot->reset();
     }
@@ -56,17 +49,13 @@ bool QtBackend::LoadMessages(const std::string& folder, const std::string& chose
     const QLocale language = !chosen.empty()   ? QLocale(QString::fromStdString(chosen))
                              : locale.empty() ? QLocale::system()
                                               : QLocale(QString::fromStdString(locale));
-    auto qt = std::make_unique<QTranslator>();
-    if (qt->load(language, QStringLiteral("qtbase"), QStringLiteral("_"),
-                 QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    qt = std::make_unique<QTranslator>();
+    if (qt->load(language, QStringLiteral("qtbase"), QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(qt.get());
-        qtTranslator() = std::move(qt);
-    }
     if (chosen.empty()) return false;
-    auto own = std::make_unique<QTranslator>();
-    if (!own->load(QDir(QString::fromStdString(folder)).filePath(QStringLiteral("poroneka_%1.qm").arg(QString::fromStdString(chosen)))))
-        return false;
+    own = std::make_unique<QTranslator>();
+    const QString file = QStringLiteral("poroneka_%1.qm").arg(QString::fromStdString(chosen));
+    if (!own->load(QDir(QString::fromStdString(folder)).filePath(file))) return false;
     QCoreApplication::installTranslator(own.get());
-    ownTranslator() = std::move(own);
     return true;
 }

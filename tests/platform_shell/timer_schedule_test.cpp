@@ -85,4 +85,14 @@ TEST(TimerSchedule, ABusyHandlerDropsTheTicksItMissedInsteadOfCatchingUp) {
     // A tick delivered late (the loop was busy elsewhere) counts from when it fell due.
     EXPECT_DOUBLE_EQ(TimerSchedule::NextTick(15.625, 20.0, 5), 31.25);
 }
+
+TEST(TimerSchedule, TheWaitForATickIsRoundedUpSoItNeverWakesEarly) {
+    struct Case {
+        double due, now;
+        int wait;
+    };
+    const Case cases[] = {{100, 90.2, 10}, {100.5, 100, 1}, {100, 100, 0}, {100, 120.5, 0}, {15.625, 0, 16}};
+    for (const Case& c : cases) EXPECT_EQ(TimerSchedule::WaitMs(c.due, c.now), c.wait) << c.due << " at " << c.now;
+}
+
 }  // namespace
