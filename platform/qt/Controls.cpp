@@ -21,6 +21,12 @@ namespace {
 // Controls sit in the form's client area.
 QWidget* formWidget(TForm* form) { return form ? form->Impl()->clientArea() : nullptr; }
 
+// A control's side: its widget, shown on the form.
+ControlImpl* shown(QWidget* widget) {
+    widget->show();
+    return new ControlImpl{widget};
+}
+
 // A push button that Enter presses too (outside a dialog Qt leaves Enter alone) and that
 // is never the form's default button.
 class ButtonWidget : public SubtitledButton {
@@ -90,10 +96,8 @@ void ImageWidget::markChanged(const TRect* area) {
 // A change nobody can see (the parts beyond the client area's edge) waits for nothing.
 bool ImageWidget::hasPending() const { return !scaled(owner_->PendingArea()).isEmpty(); }
 
-void ImageWidget::markPendingDirty() {
-    const QRect area = scaled(owner_->PendingArea());
-    if (!area.isEmpty()) update(area);
-}
+// Qt leaves an empty area alone.
+void ImageWidget::markPendingDirty() { update(scaled(owner_->PendingArea())); }
 
 void ImageWidget::repaintPending() {
     const QRect area = scaled(owner_->PendingArea());
@@ -125,21 +129,12 @@ void ImageWidget::paintEvent(QPaintEvent* event) {
 }
 
 ControlImpl* QtBackend::CreateImage(TImage& image) {
-    auto* impl = new ControlImpl;
     auto* view = new ImageWidget(&image, formWidget(image.Parent()));
     SetAccessibleAs(view, AccessibleAs::Picture);
-    impl->widget = view;
-    view->show();
-    return impl;
+    return shown(view);
 }
 
-ControlImpl* QtBackend::CreateButton(TBitBtn& button) {
-    auto* impl = new ControlImpl;
-    auto* widget = new ButtonWidget(&button, formWidget(button.Parent()));
-    impl->widget = widget;
-    widget->show();
-    return impl;
-}
+ControlImpl* QtBackend::CreateButton(TBitBtn& button) { return shown(new ButtonWidget(&button, formWidget(button.Parent()))); }
 
 void QtBackend::DestroyControl(TControl&, ControlImpl* impl) {
     if (!impl) return;
