@@ -94,6 +94,19 @@ bool TImage::BitmapCovers() const {
     return !pixels.Empty() && pixels.Width() >= Width() && pixels.Height() >= Height();
 }
 
+TRect TImage::Scaled(const TRect& area, int scale) {
+    return Rect(area.Left * scale, area.Top * scale, area.Right * scale, area.Bottom * scale);
+}
+
+TRect TImage::PixelsShownIn(const TRect& viewArea, int scale) const {
+    if (scale < 1) return TRect{};
+    const int left = std::max(viewArea.Left / scale, 0), top = std::max(viewArea.Top / scale, 0);
+    // A block the area's edge cuts through shows part of its pixel.
+    const int right = std::min((viewArea.Right + scale - 1) / scale, bitmap_.Width());
+    const int bottom = std::min((viewArea.Bottom + scale - 1) / scale, bitmap_.Height());
+    return right > left && bottom > top ? Rect(left, top, right, bottom) : TRect{};
+}
+
 TImage::Change TImage::TakeChange() {
     Change taken = change_;
     change_ = Change{};

@@ -83,6 +83,11 @@ public:
     TRect PendingArea() const;
     // Whether the bitmap covers the whole control: showing it paints every pixel of it.
     bool BitmapCovers() const;
+    // Where an area of the bitmap shows in a view at `scale`, each pixel a block of that size.
+    static TRect Scaled(const TRect& area, int scale);
+    // The bitmap's pixels that an area of such a view shows, whole or in part, within the
+    // bitmap; empty for none.
+    TRect PixelsShownIn(const TRect& viewArea, int scale) const;
 
 private:
     TCanvas bitmap_;

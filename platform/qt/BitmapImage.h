@@ -2,8 +2,13 @@
 // A bitmap's pixels seen by Qt: a QImage over the same memory, no copy made. It reads the
 // pixels only while the bitmap keeps them (until it is resized, reloaded or destroyed).
 #include <QImage>
+#include <QRect>
 
 #include "platform/BitmapData.h"
+#include "platform/Graphics.h"
+
+// A rectangle of the layer's as Qt takes it.
+inline QRect QtRect(const TRect& r) { return QRect(r.Left, r.Top, r.Width(), r.Height()); }
 
 inline QImage BitmapImage(const BitmapData& data) {
     if (data.Empty()) return QImage();

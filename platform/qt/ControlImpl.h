@@ -11,6 +11,7 @@
 
 class ControlImpl {
 public:
+    ~ControlImpl() { delete widget.data(); }
     QPointer<QWidget> widget;
 };
 
@@ -32,10 +33,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void updateOpaque();
     int scale() const;  // its form's
     // Where an area in the image's own pixels shows in the view.
     QRect scaled(const TRect& area) const;

@@ -62,26 +62,14 @@ ImageWidget::ImageWidget(TImage* owner, QWidget* parent) : QWidget(parent), owne
 
 int ImageWidget::scale() const { return owner_->Parent() ? owner_->Parent()->Impl()->scale() : 1; }
 
-// While the bitmap covers the whole view, painting it paints every pixel, so Qt need not
-// paint the form underneath first.
-void ImageWidget::updateOpaque() {
-    const bool covers = owner_->BitmapCovers();
-    if (testAttribute(Qt::WA_OpaquePaintEvent) != covers) setAttribute(Qt::WA_OpaquePaintEvent, covers);
-}
-
-void ImageWidget::resizeEvent(QResizeEvent* event) {
-    updateOpaque();
-    QWidget::resizeEvent(event);
-}
-
 // Each of the bitmap's pixels is a block of the form's scale.
-QRect ImageWidget::scaled(const TRect& area) const {
-    const int k = scale();
-    return QRect(area.Left * k, area.Top * k, area.Width() * k, area.Height() * k);
-}
+QRect ImageWidget::scaled(const TRect& area) const { return QtRect(TImage::Scaled(area, scale())); }
 
 void ImageWidget::markChanged(const TRect* area) {
-    if (!area) updateOpaque();
+    // While the bitmap covers the whole view, painting it paints every pixel, so Qt need not
+    // paint the form underneath first. Whether it does changes only with the bitmap's size or
+    // the control's, and either comes as a change of all of it.
+    if (!area) setAttribute(Qt::WA_OpaquePaintEvent, owner_->BitmapCovers());
     const QRect changed = scaled(owner_->VisibleArea(area));
     if (changed.isEmpty()) return;
     // Inside a tick the frame is presented once, when the tick's handler returns.
@@ -122,7 +110,7 @@ void ImageWidget::paintEvent(QPaintEvent* event) {
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     const int k = scale();
     const QRect area = event->rect();
-    const QRect part = QRect(QPoint(area.left() / k, area.top() / k), QPoint(area.right() / k, area.bottom() / k)) & image.rect();
+    const QRect part = QtRect(owner_->PixelsShownIn(Rect(area.left(), area.top(), area.right() + 1, area.bottom() + 1), k));
     if (k > 1) painter.scale(k, k);
     if (!part.isEmpty()) painter.drawImage(part.topLeft(), image, part);
     Presents::countPaint();
@@ -136,11 +124,7 @@ ControlImpl* QtBackend::CreateImage(TImage& image) {
 
 ControlImpl* QtBackend::CreateButton(TBitBtn& button) { return shown(new ButtonWidget(&button, formWidget(button.Parent()))); }
 
-void QtBackend::DestroyControl(TControl&, ControlImpl* impl) {
-    if (!impl) return;
-    delete impl->widget.data();
-    delete impl;
-}
+void QtBackend::DestroyControl(TControl&, ControlImpl* impl) { delete impl; }
 
 void QtBackend::SetBounds(TControl& control) {
     QWidget* w = control.Impl()->widget;

@@ -1,8 +1,9 @@
 #pragma once
 // The desktop backend: Qt widgets for the forms and controls, Qt's boxes and event loop.
 // Its functions are defined beside what they work on (Forms.cpp, Controls.cpp, Dialogs.cpp,
-// Timer.cpp, Application.cpp, TextInk.cpp).
+// Timer.cpp, Application.cpp); text is inked by QtTextInk.cpp.
 #include "platform/Backend.h"
+#include "platform/qt/QtTextInk.h"
 
 class QtBackend final : public Backend {
 public:
@@ -42,7 +43,7 @@ public:
     DialogPresenter& Boxes() override;
     TModalResult RunBox(const BoxRequest& box, DialogPresenter& presenter) override;
 
-    TextInk InkText(const TFont& font, const std::string& text) override;
+    TextInk InkText(const TFont& font, const std::string& text) override { return QtTextInk(font, text); }
 
     std::vector<std::string> MessageLanguages(const std::string& folder) override;
     std::vector<std::string> PlayerLanguages() override;

@@ -5,6 +5,7 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
+#include "platform/BoxLayout.h"
 #include "platform/BoxMeasures.h"
 #include "platform/FontFaces.h"
 #include "platform/Subtitles.h"
@@ -39,11 +40,6 @@ QString SubtitledTitle(const QString& caption, const QString& subtitle) {
     return QString::fromStdString(Subtitles::Titled(caption.toStdString(), shown.toStdString()));
 }
 
-namespace {
-// Whether a text marks a key with "&" (a "&&" marks none).
-bool marksKey(const QString& text) { return !QKeySequence::mnemonic(text).isEmpty(); }
-}  // namespace
-
 void SubtitledButton::setSubtitle(const QString& subtitle) {
     subtitle_ = subtitle;
     setAccessibleDescription(QString::fromStdString(Subtitles::WithoutAccessKey(subtitle.toStdString())));
@@ -52,7 +48,7 @@ void SubtitledButton::setSubtitle(const QString& subtitle) {
 }
 
 QKeySequence SubtitledButton::subtitleKey() const {
-    if (!marksKey(text())) return QKeySequence();
+    if (AccessKey(text().toStdString()).empty()) return QKeySequence();
     return QKeySequence::mnemonic(subtitle_);
 }
 
@@ -85,7 +81,7 @@ void SubtitledButton::paintEvent(QPaintEvent* event) {
     int mnemonic = Qt::TextShowMnemonic;
     if (!style()->styleHint(QStyle::SH_UnderlineShortcut, &option, this)) mnemonic = Qt::TextHideMnemonic;
     // A subtitle's "&" is a key only where the caption has one.
-    const int subtitleMnemonic = marksKey(caption) ? mnemonic : int(Qt::TextHideMnemonic);
+    const int subtitleMnemonic = AccessKey(caption.toStdString()).empty() ? int(Qt::TextHideMnemonic) : mnemonic;
     const QRect subtitleLines = small.boundingRect(contents, Qt::AlignHCenter | Qt::TextWordWrap | subtitleMnemonic, subtitle_);
     const ButtonLines lines = SubtitledButtonLines(contents.top(), contents.height(), big.height(), subtitleLines.height(), small.height());
     const QRect captionArea(contents.left(), lines.captionTop, contents.width(), big.height());

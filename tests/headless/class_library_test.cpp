@@ -283,6 +283,36 @@ TEST_F(Library, AnImageKeepsTheUnionOfWhatChangedUntilItIsPresented) {
     EXPECT_TRUE(image->Changed().whole);
 }
 
+TEST_F(Library, AViewAtAScaleShowsEachPixelAsABlockAndRepaintsWholePixels) {
+    Window* form = nullptr;
+    Application->CreateForm(form);
+    auto* image = new TImage(form);
+    image->SetBounds(0, 0, 40, 30);
+    image->Canvas().SetPixel(0, 0, clRed);  // a 40 × 30 bitmap
+    const auto same = [](const TRect& a, const TRect& b) {
+        return a.Left == b.Left && a.Top == b.Top && a.Right == b.Right && a.Bottom == b.Bottom;
+    };
+    EXPECT_TRUE(same(TImage::Scaled(Rect(3, 2, 21, 5), 3), Rect(9, 6, 63, 15)));
+    struct Case {
+        TRect view;
+        int scale;
+        TRect pixels;
+    };
+    const Case cases[] = {
+        {Rect(9, 6, 63, 15), 3, Rect(3, 2, 21, 5)},      // whole blocks
+        {Rect(10, 7, 62, 14), 3, Rect(3, 2, 21, 5)},     // blocks cut at every edge still count
+        {Rect(0, 0, 500, 500), 2, Rect(0, 0, 40, 30)},   // no further than the bitmap
+        {Rect(-5, -5, 4, 4), 2, Rect(0, 0, 2, 2)},
+        {Rect(90, 0, 120, 10), 2, TRect{}},              // beyond it
+        {Rect(4, 4, 4, 9), 1, TRect{}},                  // an empty area
+    };
+    for (const Case& c : cases) {
+        const TRect got = image->PixelsShownIn(c.view, c.scale);
+        EXPECT_TRUE(same(got, c.pixels)) << c.view.Left << "," << c.view.Top << " at " << c.scale << ": " << got.Left << ","
+                                         << got.Top << "," << got.Right << "," << got.Bottom;
+    }
+}
+
 TEST_F(Library, AFormDeletesWhatItOwnsAndMembersGoneEarlierAreNotDeletedTwice) {
     Window* form = nullptr;
     Application->CreateForm(form);
