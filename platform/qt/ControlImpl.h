@@ -4,9 +4,7 @@
 #include <QPointer>
 #include <QRect>
 #include <QWidget>
-#include <functional>
 
-#include "platform/Backend.h"
 #include "platform/Forms.h"
 
 class ControlImpl {
@@ -16,7 +14,6 @@ public:
 };
 
 class TImage;
-class TBitBtn;
 
 // Shows a TImage's bitmap at its own size from the top-left corner, clipped, unsmoothed.
 class ImageWidget : public QWidget {

@@ -3,7 +3,6 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <algorithm>
 
 #include "platform/Descriptions.h"
 #include "platform/Controls.h"
@@ -58,6 +57,7 @@ private:
 
 ImageWidget::ImageWidget(TImage* owner, QWidget* parent) : QWidget(parent), owner_(owner) {
     setFocusPolicy(Qt::NoFocus);
+    SetAccessibleAs(this, AccessibleAs::Picture);
 }
 
 int ImageWidget::scale() const { return owner_->Parent() ? owner_->Parent()->Impl()->scale() : 1; }
@@ -116,11 +116,7 @@ void ImageWidget::paintEvent(QPaintEvent* event) {
     Presents::countPaint();
 }
 
-ControlImpl* QtBackend::CreateImage(TImage& image) {
-    auto* view = new ImageWidget(&image, formWidget(image.Parent()));
-    SetAccessibleAs(view, AccessibleAs::Picture);
-    return shown(view);
-}
+ControlImpl* QtBackend::CreateImage(TImage& image) { return shown(new ImageWidget(&image, formWidget(image.Parent()))); }
 
 ControlImpl* QtBackend::CreateButton(TBitBtn& button) { return shown(new ButtonWidget(&button, formWidget(button.Parent()))); }
 

@@ -33,10 +33,10 @@ QStringList families(const std::vector<std::string>& faces) {
     return families;
 }
 
-std::vector<std::string> faces(const QStringList& families) {
-    std::vector<std::string> faces;
-    for (const QString& family : families) faces.push_back(family.toStdString());
-    return faces;
+std::vector<std::string> Strings(const QStringList& strings) {
+    std::vector<std::string> converted;
+    for (const QString& s : strings) converted.push_back(s.toStdString());
+    return converted;
 }
 
 QFont QtFont(const TFont& f, const std::vector<std::string>& faces) {

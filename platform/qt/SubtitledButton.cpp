@@ -26,7 +26,7 @@ QFont SubtitleFace(QFont font, const QString& text) {
         return QFontInfo(probe).family().toStdString();
     }();
     const QStringList given = font.families().isEmpty() ? QStringList{font.family()} : font.families();
-    font.setFamilies(families(SubtitleFaces(faces(given), text.toStdString(), sans)));
+    font.setFamilies(families(SubtitleFaces(Strings(given), text.toStdString(), sans)));
     return font;
 }
 
@@ -78,8 +78,7 @@ void SubtitledButton::paintEvent(QPaintEvent* event) {
     // The caption and the subtitle, centred together in the button's contents.
     const QRect contents = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
     const QFontMetrics big(font()), small(subtitleFont());
-    int mnemonic = Qt::TextShowMnemonic;
-    if (!style()->styleHint(QStyle::SH_UnderlineShortcut, &option, this)) mnemonic = Qt::TextHideMnemonic;
+    const int mnemonic = style()->styleHint(QStyle::SH_UnderlineShortcut, &option, this) ? Qt::TextShowMnemonic : Qt::TextHideMnemonic;
     // A subtitle's "&" is a key only where the caption has one.
     const int subtitleMnemonic = AccessKey(caption.toStdString()).empty() ? int(Qt::TextHideMnemonic) : mnemonic;
     const QRect subtitleLines = small.boundingRect(contents, Qt::AlignHCenter | Qt::TextWordWrap | subtitleMnemonic, subtitle_);

@@ -8,6 +8,7 @@
 
 #include "platform/Messages.h"
 #include "platform/qt/QtBackend.h"
+#include "platform/qt/QtTextInk.h"
 
 namespace {
 
@@ -27,11 +28,7 @@ void QtBackend::UnloadMessages() {
     }
 }
 
-std::vector<std::string> QtBackend::PlayerLanguages() {
-    std::vector<std::string> languages;
-    for (const QString& l : QLocale::system().uiLanguages()) languages.push_back(l.toStdString());
-    return languages;
-}
+std::vector<std::string> QtBackend::PlayerLanguages() { return Strings(QLocale::system().uiLanguages()); }
 
 std::vector<std::string> QtBackend::MessageLanguages(const std::string& folder) {
     std::vector<std::string> there;
