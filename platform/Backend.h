@@ -78,7 +78,7 @@ public:
 
     // The program's own messages (Translations.h): the languages `folder` has them in, the
     // player's languages in their order, and loading `language` ("" for English, their own),
-    // with the toolkit's own texts for `locale` ("" for the player's): whether the messages'
+    // with the toolkit's own texts in `locale` ("" for the player's): whether the messages'
     // lookup now reads the language. Unloading goes back to the English texts.
     virtual std::vector<std::string> MessageLanguages(const std::string& folder) = 0;
     virtual std::vector<std::string> PlayerLanguages() = 0;

@@ -32,7 +32,9 @@ bool InstallTranslations(const std::string& folder, const std::string& locale) {
     for (const std::string& language : backend.MessageLanguages(folder)) there.push_back(language);
     std::string chosen = LanguageFor(preferred, there);
     if (chosen == "en") chosen.clear();
-    if (!backend.LoadMessages(folder, chosen, locale) || chosen.empty()) return false;
+    // The toolkit's own texts (its standard buttons, its command line's errors) in the language
+    // of the program's messages where they have one.
+    if (!backend.LoadMessages(folder, chosen, chosen.empty() ? locale : chosen) || chosen.empty()) return false;
     messagesLanguage() = chosen;
     return true;
 }

@@ -34,10 +34,9 @@ QAccessibleInterface* factory(const QString&, QObject* object) {
 }  // namespace
 
 void SetAccessibleAs(QWidget* widget, AccessibleAs as) {
-    static const bool installed = [] {
+    [[maybe_unused]] static const bool installed = [] {
         QAccessible::installFactory(&factory);
         return true;
     }();
-    (void)installed;
     widget->setProperty(Property, int(as));
 }

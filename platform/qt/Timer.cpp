@@ -7,8 +7,6 @@
 #include "platform/qt/QtBackend.h"
 
 namespace {
-using TimerSchedule::SteadyNowMs;
-
 class QtTimer : public TimerCore {
 public:
     explicit QtTimer(TTimer* owner) : TimerCore(owner) {
@@ -18,11 +16,11 @@ public:
     }
 
 protected:
-    double NowMs() const override { return SteadyNowMs(); }
+    double NowMs() const override { return TimerSchedule::SteadyNowMs(); }
 
     void Aim(double due) override {
         if (due < 0) qtimer_.stop();
-        else qtimer_.start(TimerSchedule::WaitMs(due, SteadyNowMs()));
+        else qtimer_.start(TimerSchedule::WaitMs(due, NowMs()));
     }
 
 private:

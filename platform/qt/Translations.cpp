@@ -41,11 +41,8 @@ bool QtBackend::LoadMessages(const std::string& folder, const std::string& chose
     SetTranslateHook(translate);
     if (!QCoreApplication::instance()) return false;
     // Qt's own texts: the command line's errors and built-in option descriptions, the
-    // standard buttons and menus of its widgets; in the language of the program's messages
-    // where it has one.
-    const QLocale language = !chosen.empty()   ? QLocale(QString::fromStdString(chosen))
-                             : locale.empty() ? QLocale::system()
-                                              : QLocale(QString::fromStdString(locale));
+    // standard buttons and menus of its widgets.
+    const QLocale language = locale.empty() ? QLocale::system() : QLocale(QString::fromStdString(locale));
     qt = std::make_unique<QTranslator>();
     if (qt->load(language, QStringLiteral("qtbase"), QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(qt.get());

@@ -143,7 +143,8 @@ namespace {
 std::string lookUp(const char*, const char* text) { return "[" + HeadlessBackend::Get().loadedMessages + "] " + text; }
 }  // namespace
 
-bool HeadlessBackend::LoadMessages(const std::string&, const std::string& language, const std::string&) {
+bool HeadlessBackend::LoadMessages(const std::string&, const std::string& language, const std::string& locale) {
+    toolkitLocale = locale;
     if (language.empty()) return false;
     loadedMessages = language;
     SetTranslateHook(lookUp);

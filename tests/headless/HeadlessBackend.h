@@ -90,6 +90,7 @@ public:
     // ("" for English), whose lookup gives "[language] text".
     std::vector<std::string> messageLanguages{"ja"}, playerLanguages{"en"};
     std::string loadedMessages;
+    std::string toolkitLocale;  // the toolkit's own texts' locale last asked for
     std::vector<std::string> MessageLanguages(const std::string&) override { return messageLanguages; }
     std::vector<std::string> PlayerLanguages() override { return playerLanguages; }
     bool LoadMessages(const std::string& folder, const std::string& language, const std::string& locale) override;

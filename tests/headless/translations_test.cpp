@@ -25,14 +25,15 @@ TEST_F(Translations, TheFirstOfThePlayersLanguagesThatHasMessagesIsTaken) {
         std::vector<std::string> player;
         std::string asked;      // the locale asked for; "" for the player's languages
         std::string language;   // what the messages are in then; "" for English
+        std::string toolkit;    // the toolkit's own texts' locale; "" for the player's
     };
     const Case cases[] = {
-        {{"fr_FR", "ja_JP"}, "", "ja"},
-        {{"en_GB", "ja"}, "", ""},          // English first: read as written
-        {{"zh-Hant-HK", "ja"}, "", "zh_TW"},
-        {{"ja"}, "zh_CN.UTF-8", ""},        // asked: the player's own are not looked at
-        {{"fr"}, "ja_JP.UTF-8", "ja"},
-        {{"de", "C"}, "", ""},
+        {{"fr_FR", "ja_JP"}, "", "ja", "ja"},
+        {{"en_GB", "ja"}, "", "", ""},          // English first: read as written
+        {{"zh-Hant-HK", "ja"}, "", "zh_TW", "zh_TW"},
+        {{"ja"}, "zh_CN.UTF-8", "", "zh_CN.UTF-8"},  // asked: the player's own are not looked at
+        {{"fr"}, "ja_JP.UTF-8", "ja", "ja"},
+        {{"de", "C"}, "", "", ""},
     };
     HeadlessBackend& backend = HeadlessBackend::Get();
     backend.messageLanguages = {"ja", "zh_TW"};
@@ -42,6 +43,7 @@ TEST_F(Translations, TheFirstOfThePlayersLanguagesThatHasMessagesIsTaken) {
         EXPECT_EQ(InstallTranslations("", c.asked), !c.language.empty());
         EXPECT_EQ(MessagesLanguage(), c.language);
         EXPECT_EQ(backend.loadedMessages, c.language);
+        EXPECT_EQ(backend.toolkitLocale, c.toolkit);
         EXPECT_EQ(Tr("Window", "text"), c.language.empty() ? "text" : "[" + c.language + "] text");
     }
     RemoveTranslations();
