@@ -5,6 +5,7 @@
 // screen the largest that fits the screen. The caption's subtitle, where there is one, has a
 // line of its own above the client area, as high as the backend's text needs at each scale.
 #include <functional>
+#include <string>
 
 #include "platform/Graphics.h"
 
@@ -12,8 +13,13 @@ class TForm;
 
 class WindowScale {
 public:
-    // lineHeight: the height of the caption's subtitle's line at a scale; 0 without one.
-    WindowScale(const TForm& form, int chosen, std::function<int(int scale)> lineHeight);
+    // textHeight: the height of the caption's subtitle's text, wrapped to `width` pixels, at a scale.
+    WindowScale(const TForm& form, int chosen, std::function<int(int scale, int width)> textHeight);
+
+    // The caption's subtitle, as its line beneath the title bar shows it: on one line of text
+    // ("" for none). Returns whether that changed.
+    bool SetSubtitle(const std::string& subtitle);
+    const std::string& Subtitle() const { return subtitle_; }
 
     int Chosen() const { return chosen_; }
     // The framed window's: the chosen one, or less where the window would not fit the screen.
@@ -34,10 +40,13 @@ public:
         int scale = 1;
         TRect client{};
         TRect line{};  // empty without a subtitle
+        TRect text{};  // where the subtitle is written in its line: 2 pixels in from each edge, at the scale
     };
     Layout LayOut(bool fullScreen, int windowWidth, int windowHeight) const;
 
 private:
+    // The height of the caption's subtitle's line at a scale, its padding included; 0 without one.
+    int lineHeight(int scale) const;
     // The largest scale from 1 to atMost at which the client area and the caption's subtitle
     // fit in width × height; 0 where even scale 1 does not.
     int fits(int width, int height, int atMost) const;
@@ -45,5 +54,16 @@ private:
     const TForm& form_;
     int chosen_;
     int framed_;
-    std::function<int(int)> lineHeight_;
+    std::function<int(int, int)> textHeight_;
+    std::string subtitle_;
 };
+
+// The widths of the frame a window manager puts around a window.
+struct FrameMargins {
+    int left = 0, top = 0, right = 0, bottom = 0;
+};
+
+// Where a window's client area of width × height goes so that the whole window, frame and
+// title bar included, is centred in `area`; without a known frame (all 0), the client area
+// itself is centred. A window larger than the area keeps its title bar on it.
+TRect CentredClientArea(const TRect& area, int width, int height, const FrameMargins& frame);

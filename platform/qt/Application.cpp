@@ -21,11 +21,7 @@ Backend& ProgramBackend() {
 }
 
 namespace {
-QEventLoop*& mainLoop() {
-    static QEventLoop* loop = nullptr;
-    return loop;
-}
-
+QEventLoop* mainLoop = nullptr;  // the one Run waits in, while it does
 }  // namespace
 
 QIcon programIcon() {
@@ -73,9 +69,9 @@ int QtBackend::RunLoop() {
     // A loop of our own: Terminate ends this one only, so a box still open when it is asked
     // keeps working, and no quit is left pending for later loops.
     QEventLoop loop;
-    mainLoop() = &loop;
+    mainLoop = &loop;
     const int code = loop.exec();
-    mainLoop() = nullptr;
+    mainLoop = nullptr;
     return code;
 }
 
@@ -86,7 +82,7 @@ void QtBackend::DriveLoop(std::function<bool()> done, std::function<void()> ende
 }
 
 void QtBackend::EndLoop() {
-    if (mainLoop()) mainLoop()->exit(0);
+    if (mainLoop) mainLoop->exit(0);
 }
 
 std::string QtBackend::ExecutablePath() {

@@ -8,7 +8,11 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <optional>
 #include <thread>
+#include <vector>
+
+#include "platform/WindowScale.h"
 
 namespace {
 
@@ -20,80 +24,53 @@ xcb_atom_t atom(xcb_connection_t* c, const char* name) {
     return a;
 }
 
-// Whether the running window manager says it answers frame-extent requests.
-bool supported(xcb_connection_t* c, xcb_window_t root, xcb_atom_t request) {
-    const xcb_atom_t netSupported = atom(c, "_NET_SUPPORTED");
-    xcb_get_property_reply_t* reply =
-        xcb_get_property_reply(c, xcb_get_property(c, 0, root, netSupported, XCB_ATOM_ATOM, 0, 4096), nullptr);
-    bool found = false;
+// The 32-bit values of a property of `window` of `type`, at most `length` of them; none where
+// it is missing or holds values of another size.
+std::vector<uint32_t> values(xcb_connection_t* c, xcb_window_t window, xcb_atom_t property, xcb_atom_t type, uint32_t length) {
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(c, xcb_get_property(c, 0, window, property, type, 0, length), nullptr);
+    std::vector<uint32_t> found;
     if (reply && reply->format == 32) {
-        const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
-        const int count = xcb_get_property_value_length(reply) / 4;
-        for (int i = 0; i < count && !found; ++i) found = atoms[i] == request;
+        const auto* v = static_cast<const uint32_t*>(xcb_get_property_value(reply));
+        found.assign(v, v + xcb_get_property_value_length(reply) / 4);
     }
     free(reply);
     return found;
+}
+
+// Whether the running window manager says it answers frame-extent requests.
+bool supported(xcb_connection_t* c, xcb_window_t root, xcb_atom_t request) {
+    const std::vector<uint32_t> atoms = values(c, root, atom(c, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 4096);
+    return std::find(atoms.begin(), atoms.end(), request) != atoms.end();
 }
 
 std::optional<QMargins> extents(xcb_connection_t* c, xcb_window_t window, xcb_atom_t property) {
-    xcb_get_property_reply_t* reply =
-        xcb_get_property_reply(c, xcb_get_property(c, 0, window, property, XCB_ATOM_CARDINAL, 0, 4), nullptr);
-    std::optional<QMargins> result;
-    if (reply && reply->format == 32 && xcb_get_property_value_length(reply) == 16) {
-        const auto* v = static_cast<const uint32_t*>(xcb_get_property_value(reply));
-        // left, right, top, bottom; a frame is never wider than a screen.
-        if (v[0] < 4096 && v[1] < 4096 && v[2] < 4096 && v[3] < 4096)
-            result = QMargins(int(v[0]), int(v[2]), int(v[1]), int(v[3]));
-    }
-    free(reply);
-    return result;
+    const std::vector<uint32_t> v = values(c, window, property, XCB_ATOM_CARDINAL, 4);
+    // left, right, top, bottom; a frame is never wider than a screen.
+    if (v.size() != 4 || std::any_of(v.begin(), v.end(), [](uint32_t width) { return width >= 4096; })) return std::nullopt;
+    return QMargins(int(v[0]), int(v[2]), int(v[1]), int(v[3]));
 }
 
 xcb_window_t windowProperty(xcb_connection_t* c, xcb_window_t window, xcb_atom_t property) {
-    xcb_get_property_reply_t* reply =
-        xcb_get_property_reply(c, xcb_get_property(c, 0, window, property, XCB_ATOM_WINDOW, 0, 1), nullptr);
-    xcb_window_t found = XCB_WINDOW_NONE;
-    if (reply && reply->format == 32 && xcb_get_property_value_length(reply) == 4)
-        found = *static_cast<const xcb_window_t*>(xcb_get_property_value(reply));
-    free(reply);
-    return found;
+    const std::vector<uint32_t> v = values(c, window, property, XCB_ATOM_WINDOW, 1);
+    return v.size() == 1 ? xcb_window_t(v[0]) : xcb_window_t(XCB_WINDOW_NONE);
 }
 
-}  // namespace
-
-bool FullScreenIsTaken() {
+// The X11 connection, none off X11; `root`, its first screen's root window, if it has one.
+xcb_connection_t* x11Root(xcb_window_t& root) {
     auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (!x11 || !x11->connection()) return true;
-    xcb_connection_t* c = x11->connection();
-    xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(c));
-    if (!screens.rem) return false;
-    const xcb_window_t root = screens.data->root;
-    // A window manager that runs names its own check window, which names itself (a stale
-    // property of one that has ended names a window that is gone).
-    const xcb_atom_t check = atom(c, "_NET_SUPPORTING_WM_CHECK");
-    const xcb_window_t wm = windowProperty(c, root, check);
-    if (wm == XCB_WINDOW_NONE || windowProperty(c, wm, check) != wm) return false;
-    return supported(c, root, atom(c, "_NET_WM_STATE_FULLSCREEN"));
+    if (!x11 || !x11->connection()) return nullptr;
+    xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(x11->connection()));
+    root = screens.rem ? screens.data->root : xcb_window_t(XCB_WINDOW_NONE);
+    return x11->connection();
 }
 
-QMargins WindowFrame(QWidget* window, bool makeNative) {
-    if (!window) return QMargins();
-    if (std::optional<QMargins> m = FrameExtentsBeforeMapping(window, 500)) return *m;
-    // Elsewhere the platform knows: on Wayland Qt draws the title bar itself, and the native
-    // window knows its margins once made.
-    if (makeNative || QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) window->winId();
-    if (const QWindow* w = window->windowHandle()) return w->frameMargins();
-    return QMargins();
-}
-
-std::optional<QMargins> FrameExtentsBeforeMapping(QWidget* window, int waitMilliseconds) {
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (!x11 || !x11->connection() || !window) return std::nullopt;
-    xcb_connection_t* c = x11->connection();
-    const xcb_setup_t* setup = xcb_get_setup(c);
-    xcb_screen_iterator_t screens = xcb_setup_roots_iterator(setup);
-    if (!screens.rem) return std::nullopt;
-    const xcb_window_t root = screens.data->root;
+// The frame's left, top, right and bottom widths, as the window manager tells them
+// (_NET_REQUEST_FRAME_EXTENTS, answered in _NET_FRAME_EXTENTS). Nothing where no frame can
+// be known: not on X11, no window manager, or none that answers within waitMilliseconds.
+std::optional<QMargins> frameExtentsBeforeMapping(QWidget* window, int waitMilliseconds) {
+    xcb_window_t root = XCB_WINDOW_NONE;
+    xcb_connection_t* c = x11Root(root);
+    if (!c || root == XCB_WINDOW_NONE) return std::nullopt;
     const xcb_atom_t request = atom(c, "_NET_REQUEST_FRAME_EXTENTS");
     const xcb_atom_t frame = atom(c, "_NET_FRAME_EXTENTS");
     if (request == XCB_ATOM_NONE || frame == XCB_ATOM_NONE || !supported(c, root, request)) return std::nullopt;
@@ -119,12 +96,34 @@ std::optional<QMargins> FrameExtentsBeforeMapping(QWidget* window, int waitMilli
     }
 }
 
+}  // namespace
+
+bool FullScreenIsTaken() {
+    xcb_window_t root = XCB_WINDOW_NONE;
+    xcb_connection_t* c = x11Root(root);
+    if (!c) return true;
+    if (root == XCB_WINDOW_NONE) return false;
+    // A window manager that runs names its own check window, which names itself (a stale
+    // property of one that has ended names a window that is gone).
+    const xcb_atom_t check = atom(c, "_NET_SUPPORTING_WM_CHECK");
+    const xcb_window_t wm = windowProperty(c, root, check);
+    if (wm == XCB_WINDOW_NONE || windowProperty(c, wm, check) != wm) return false;
+    return supported(c, root, atom(c, "_NET_WM_STATE_FULLSCREEN"));
+}
+
+QMargins WindowFrame(QWidget* window, bool makeNative) {
+    if (!window) return QMargins();
+    if (std::optional<QMargins> m = frameExtentsBeforeMapping(window, 500)) return *m;
+    // Elsewhere the platform knows: on Wayland Qt draws the title bar itself, and the native
+    // window knows its margins once made.
+    if (makeNative || QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) window->winId();
+    if (const QWindow* w = window->windowHandle()) return w->frameMargins();
+    return QMargins();
+}
+
 QRect CentredClientArea(QWidget* window, const QRect& area) {
-    const QMargins frame = WindowFrame(window, false);
-    const int width = window->width() + frame.left() + frame.right();
-    const int height = window->height() + frame.top() + frame.bottom();
-    // A window larger than the area keeps its title bar on it.
-    const QPoint corner(area.x() + std::max(0, (area.width() - width) / 2) + frame.left(),
-                        area.y() + std::max(0, (area.height() - height) / 2) + frame.top());
-    return QRect(corner, window->size());
+    const QMargins m = WindowFrame(window, false);
+    const TRect place = CentredClientArea(Rect(area.left(), area.top(), area.right() + 1, area.bottom() + 1), window->width(),
+                                          window->height(), {m.left(), m.top(), m.right(), m.bottom()});
+    return QRect(place.Left, place.Top, place.Width(), place.Height());
 }
