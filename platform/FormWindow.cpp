@@ -67,8 +67,17 @@ void FormWindow::fitToScreen() {
     fitTo(frame(), !frameComesLater());
 }
 
-void FormWindow::fitAgain(const FrameMargins& frame) {
+bool FormWindow::startLookingForFrame() {
+    if (lookingForFrame_ || !frameComesLater()) return false;
+    lookingForFrame_ = true;
+    return true;
+}
+
+bool FormWindow::frameLooked(const FrameMargins& frame) {
+    const bool none = frame.left == 0 && frame.top == 0 && frame.right == 0 && frame.bottom == 0;
+    if (none && ++frameLooks_ < FrameLooks) return false;
     if (!fullScreen()) fitTo(frame, true);
+    return true;
 }
 
 void FormWindow::fitTo(const FrameMargins& frame, bool say) {

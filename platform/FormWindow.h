@@ -46,9 +46,16 @@ public:
     void applySize();
     // The framed window fitted to the screen's available area, its frame and title bar
     // included: once, before it first shows. Where the frame is known only once the window
-    // shows, only the fit made again then (fitAgain) is said on stderr.
+    // shows, only the fit made again then is said on stderr.
     void fitToScreen();
-    void fitAgain(const FrameMargins& frame);
+    // Where the frame is known only once the window shows (Wayland, where Qt makes the title
+    // bar with the compositor's first answers): whether to start looking for it (once, as the
+    // window first paints), then each look's answer (all 0: none yet) every FrameLookMs, and
+    // whether that was the last. The window is fitted again to the first frame that comes, or
+    // without one after FrameLooks looks (three seconds).
+    bool startLookingForFrame();
+    bool frameLooked(const FrameMargins& frame);
+    static constexpr int FrameLookMs = 50, FrameLooks = 60;
     // Places the client area and the caption's subtitle's line, and the controls at the scale
     // the window's state gives.
     void layOut();
@@ -90,6 +97,7 @@ private:
     WindowScale fit_;  // the framed window's scale, and the layout at the window's size
     WindowScale::Layout laid_;
     TRect framed_{};  // where the framed window goes back to after full screen
-    bool fitted_ = false, placed_ = false;
+    bool fitted_ = false, placed_ = false, lookingForFrame_ = false;
+    int frameLooks_ = 0;
     bool coversScreen_ = false;  // full screen where nothing takes the request: the window's own
 };

@@ -47,7 +47,7 @@ public:
     void repaintPending();
 
     void applyFrame();
-    // Where the frame is known only once the window shows (Wayland): the same fit, again.
+    // Where the frame is known only once the window shows: the same fit, again, once it comes.
     void fitAgainOnceShown();
     // The title bar shows the caption alone, whole; its subtitle stands on a line of its own
     // beneath the title bar, above the picture, and is the window's accessible description.

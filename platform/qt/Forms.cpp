@@ -129,18 +129,12 @@ void FormImpl::askFullScreen(bool on) {
 }
 
 void FormImpl::fitAgainOnceShown() {
-    if (refitted_ || !frameComesLater()) return;
-    refitted_ = true;
-    // The title bar comes with the compositor's first answers after showing: looked for a
-    // few times a second, for up to three seconds; a window that never gets one is fitted
-    // without it.
+    if (!startLookingForFrame()) return;
     auto* poll = new QTimer(widget_);
-    poll->setInterval(50);
-    QObject::connect(poll, &QTimer::timeout, widget_, [this, poll, tries = 0]() mutable {
-        const QMargins frame = widget_->windowHandle() ? widget_->windowHandle()->frameMargins() : QMargins();
-        if (frame.isNull() && ++tries < 60) return;
-        poll->deleteLater();
-        fitAgain(frameMargins(frame));
+    poll->setInterval(FrameLookMs);
+    QObject::connect(poll, &QTimer::timeout, widget_, [this, poll] {
+        if (frameLooked(frameMargins(widget_->windowHandle() ? widget_->windowHandle()->frameMargins() : QMargins())))
+            poll->deleteLater();
     });
     poll->start();
 }

@@ -137,7 +137,9 @@ TEST_F(Window, FullScreenIsAskedOrCoveredAndTheFramedWindowComesBackInItsPlace) 
         EXPECT_FALSE(w.fullScreen());
         EXPECT_EQ(w.place, framed);
         EXPECT_EQ(w.scale(), 2);
-        if (c.full) EXPECT_TRUE(w.fixed);
+        if (c.full) {
+            EXPECT_TRUE(w.fixed);
+        }
         EXPECT_EQ(w.asked, c.asked);
     }
 }
@@ -174,12 +176,31 @@ TEST_F(Window, AFrameKnownOnlyOnceShownFitsTheWindowAgainAndOnlyThatFitIsSaid) {
     w.beforeShowing();
     EXPECT_EQ(w.scale(), 8);  // 480 high fits in 994 without a frame
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-    // A title bar of 520: at most 474 high.
+    // The window shows and looks for its frame, once; the compositor answers at the third
+    // look with a title bar of 520: at most 474 high.
+    ASSERT_TRUE(w.startLookingForFrame());
+    EXPECT_FALSE(w.startLookingForFrame());
     testing::internal::CaptureStderr();
-    w.fitAgain({0, 520, 0, 0});
+    EXPECT_FALSE(w.frameLooked({}));
+    EXPECT_FALSE(w.frameLooked({}));
+    EXPECT_TRUE(w.frameLooked({0, 520, 0, 0}));
     EXPECT_EQ(w.scale(), 7);
     EXPECT_NE(testing::internal::GetCapturedStderr().find("it is shown at scale 7"), std::string::npos);
     EXPECT_EQ(w.place.Height(), 420);
+}
+
+TEST_F(Window, AFrameThatNeverComesLeavesTheWindowFittedWithoutOneAfterThreeSeconds) {
+    EXPECT_FALSE(window.startLookingForFrame());  // its frame was known before it showed
+    MemoryWindow w(form);
+    w.later = true;
+    w.margins = {0, 900, 0, 0};  // what the platform guesses before the window shows
+    w.applySize();
+    w.beforeShowing();
+    EXPECT_EQ(w.scale(), 1);
+    ASSERT_TRUE(w.startLookingForFrame());
+    for (int look = 1; look < FormWindow::FrameLooks; ++look) ASSERT_FALSE(w.frameLooked({})) << "look " << look;
+    EXPECT_TRUE(w.frameLooked({}));
+    EXPECT_EQ(w.scale(), 2);
 }
 
 TEST_F(Window, TheCaptionsSubtitleHasItsLineAboveTheClientArea) {
