@@ -9,9 +9,7 @@
 #include <system_error>
 
 #include "platform/Backend.h"
-#include "platform/Dialogs.h"
 #include "platform/Forms.h"
-#include "platform/SysUtils.h"
 #include "platform/qt/FormImpl.h"
 #include "platform/qt/QtBackend.h"
 
