@@ -7,7 +7,9 @@
 #include <QProcessEnvironment>
 #include <QRect>
 #include <QSize>
+#include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -41,6 +43,16 @@ struct Frame {
 };
 
 int ignoreErrors(Display*, XErrorEvent*) { return 0; }
+
+// Whether no X server holds display n: no lock, or a lock left by one that has ended, which
+// Xvfb takes over with its socket.
+bool displayFree(int n) {
+    std::ifstream lock("/tmp/.X" + std::to_string(n) + "-lock");
+    if (!lock) return !fs::exists("/tmp/.X11-unix/X" + std::to_string(n));
+    long pid = 0;
+    lock >> pid;
+    return pid > 0 && kill(pid_t(pid), 0) != 0 && errno == ESRCH;
+}
 
 std::string utf8Name(Display* d, Window w) {
     Atom type = None;
@@ -178,8 +190,7 @@ protected:
         folder = tmpl;
         // A display number nobody else uses.
         for (int n = 70; n < 200 && display.empty(); ++n)
-            if (!fs::exists("/tmp/.X11-unix/X" + std::to_string(n)) && !fs::exists("/tmp/.X" + std::to_string(n) + "-lock"))
-                display = ":" + std::to_string(n);
+            if (displayFree(n)) display = ":" + std::to_string(n);
         ASSERT_FALSE(display.empty());
         server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         server.start("Xvfb", {QString::fromStdString(display), "-screen", "0",
@@ -237,7 +248,9 @@ protected:
         x = nullptr;
         for (QProcess* p : {&program, &manager, &server})
             if (p->state() != QProcess::NotRunning) {
-                p->kill();
+                // The server is asked to end: one that is killed leaves its lock and socket behind.
+                if (p == &server) p->terminate();
+                if (p != &server || !p->waitForFinished(5000)) p->kill();
                 p->waitForFinished(5000);
             }
         std::error_code ec;
