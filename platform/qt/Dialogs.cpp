@@ -19,6 +19,7 @@
 #include "platform/Forms.h"
 #include "platform/WindowChoice.h"
 #include "platform/qt/Accessibility.h"
+#include "platform/qt/BitmapImage.h"
 #include "platform/qt/FormImpl.h"
 #include "platform/qt/FrameExtents.h"
 #include "platform/qt/QtTextInk.h"
@@ -50,7 +51,6 @@ QLabel* plainLabel(QWidget* parent, const QString& name, const QString& text) {
 }
 
 BoxSize sizeOf(const QSize& size) { return {size.width(), size.height()}; }
-QRect rectOf(const TRect& r) { return QRect(r.Left, r.Top, r.Width(), r.Height()); }
 
 // Its size: as wide as its longest line in its font, wrapped at `limit` where that is wider.
 BoxSize wrapAt(QLabel* label, int limit) {
@@ -187,9 +187,9 @@ BoxDialog::BoxDialog(const BoxRequest& box, QWidget* parent, int k, QScreen* scr
 }
 
 void BoxDialog::place(const BoxLayout& layout) {
-    if (icon_) icon_->setGeometry(rectOf(layout.icon));
-    text_->setGeometry(rectOf(layout.text));
-    if (subtitle_) subtitle_->setGeometry(rectOf(layout.subtitle));
+    if (icon_) icon_->setGeometry(QtRect(layout.icon));
+    text_->setGeometry(QtRect(layout.text));
+    if (subtitle_) subtitle_->setGeometry(QtRect(layout.subtitle));
     texts_->resize(layout.block.width, layout.block.height);
     if (layout.scrolls) {
         auto* scroll = new QScrollArea(this);
@@ -199,11 +199,11 @@ void BoxDialog::place(const BoxLayout& layout) {
         scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         scroll->setFocusPolicy(Qt::NoFocus);
         scroll->setWidget(texts_);
-        scroll->setGeometry(rectOf(layout.texts));
+        scroll->setGeometry(QtRect(layout.texts));
     } else {
-        texts_->setGeometry(rectOf(layout.texts));
+        texts_->setGeometry(QtRect(layout.texts));
     }
-    for (size_t i = 0; i < buttons_.size(); ++i) buttons_[i]->setGeometry(rectOf(layout.buttons[i]));
+    for (size_t i = 0; i < buttons_.size(); ++i) buttons_[i]->setGeometry(QtRect(layout.buttons[i]));
     setFixedSize(layout.client.width, layout.client.height);
 }
 

@@ -13,6 +13,7 @@
 #include "platform/Controls.h"
 #include "platform/Forms.h"
 #include "platform/qt/Accessibility.h"
+#include "platform/qt/BitmapImage.h"
 #include "platform/qt/ControlImpl.h"
 #include "platform/qt/FormImpl.h"
 #include "platform/qt/QtBackend.h"
@@ -22,7 +23,6 @@
 #include "platform/qt/SubtitledButton.h"
 
 namespace {
-QRect qRect(const TRect& r) { return QRect(r.Left, r.Top, r.Width(), r.Height()); }
 TRect tRect(const QRect& r) { return Rect(r.left(), r.top(), r.left() + r.width(), r.top() + r.height()); }
 FrameMargins frameMargins(const QMargins& m) { return {m.left(), m.top(), m.right(), m.bottom()}; }
 // A font given in the form's pixels, at the scale.
@@ -95,7 +95,7 @@ void FormImpl::applyFrame() {
 
 TRect FormImpl::geometry() const { return tRect(widget_->geometry()); }
 
-void FormImpl::setGeometry(const TRect& geometry) { widget_->setGeometry(qRect(geometry)); }
+void FormImpl::setGeometry(const TRect& geometry) { widget_->setGeometry(QtRect(geometry)); }
 
 TRect FormImpl::screenArea(bool available) const {
     const QScreen* screen = widget_->screen() ? widget_->screen() : QGuiApplication::primaryScreen();
@@ -140,7 +140,7 @@ void FormImpl::fitAgainOnceShown() {
 }
 
 void FormImpl::laidOut(bool rescaled) {
-    if (client_->geometry() != qRect(laid().client)) client_->setGeometry(qRect(laid().client));
+    if (client_->geometry() != QtRect(laid().client)) client_->setGeometry(QtRect(laid().client));
     if (!rescaled) return;
     for (TControl* control : form().Members().controls()) TheBackend().SetBounds(*control);
     setFont(font_);
@@ -156,10 +156,10 @@ void FormImpl::paintAround(const QRegion& region) {
     if (full)
         for (const QRect& r : around) painter.fillRect(r, Qt::black);
     // The caption's subtitle, on the window's own background or, in full screen, on black.
-    if (!region.intersects(qRect(laid().line))) return;
+    if (!region.intersects(QtRect(laid().line))) return;
     painter.setFont(subtitleLineFont(scale()));
     painter.setPen(full ? QColor(0xB0, 0xB0, 0xB0) : SubtitleColor(widget_->palette(), QPalette::WindowText, QPalette::Window));
-    painter.drawText(qRect(laid().text), Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextWordWrap,
+    painter.drawText(QtRect(laid().text), Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextWordWrap,
                      QString::fromStdString(subtitle()));
 }
 

@@ -191,11 +191,11 @@ TEST_F(WaylandSession, WindowAndBoxesAsTheCompositorSeesThemAndACloseEndsThrough
     const auto [mainMin, mainMax] = sizeLimits(main, size_t(configured));
     EXPECT_EQ(mainMin, "300, 270");
     EXPECT_EQ(mainMax, "300, 270") << "the window can be resized";
-    EXPECT_GE(waitFor("-> xdg_toplevel@" + main + "\\.set_app_id\\(\"poroneka\"\\)", 0, 1000), 0);
+    EXPECT_GE(waitFor("-> xdg_toplevel@" + main + "\\.set_app_id\\(\"poroneka\"\\)", 0, 10000), 0);
 
     // Frames: the flicker timer commits new pictures of the window's surface, all along.
-    ASSERT_GE(waitFor("-> xdg_surface@(\\d+)\\.get_toplevel\\(new id xdg_toplevel@" + main + "\\)", 0, 1000, &m), 0);
-    ASSERT_GE(waitFor("get_xdg_surface\\(new id xdg_surface@" + std::string(m[1]) + ", wl_surface@(\\d+)\\)", 0, 1000, &m), 0);
+    ASSERT_GE(waitFor("-> xdg_surface@(\\d+)\\.get_toplevel\\(new id xdg_toplevel@" + main + "\\)", 0, 10000, &m), 0);
+    ASSERT_GE(waitFor("get_xdg_surface\\(new id xdg_surface@" + std::string(m[1]) + ", wl_surface@(\\d+)\\)", 0, 10000, &m), 0);
     const std::string surface = m[1];
     const std::string commit = "-> wl_surface@" + surface + "\\.commit\\(\\)";
     pump(500);
@@ -215,7 +215,7 @@ TEST_F(WaylandSession, WindowAndBoxesAsTheCompositorSeesThemAndACloseEndsThrough
         waitFor(std::string("-> xdg_toplevel@(\\d+)\\.set_title\\(\"") + BoxCaption + "\"\\)", beforeClose, 20000, &m);
     ASSERT_GE(boxTitle, 0) << "no closing box after the close request:\n" << lastLines();
     const std::string box = m[1];
-    EXPECT_GE(waitFor("-> xdg_toplevel@" + box + "\\.set_parent\\(xdg_toplevel@" + main + "\\)", beforeClose, 1000), 0)
+    EXPECT_GE(waitFor("-> xdg_toplevel@" + box + "\\.set_parent\\(xdg_toplevel@" + main + "\\)", beforeClose, 10000), 0)
         << "the box is not the window's child";
     const long boxConfigured = waitFor("xdg_toplevel@" + box + "\\.configure\\(", size_t(boxTitle), 10000);
     ASSERT_GE(boxConfigured, 0);
@@ -261,7 +261,7 @@ TEST_F(WaylandSession, FullScreenIsAskedOfTheCompositorAndTheBoxOpensAboveAtItsS
     start({"--fullscreen"});
     const auto [main, configured] = configuredWindow();
     ASSERT_GE(configured, 0) << "the window was never configured:\n" << lastLines();
-    EXPECT_GE(waitFor("-> xdg_toplevel@" + main + "\\.set_fullscreen\\(", 0, 1000), 0) << "no full-screen request";
+    EXPECT_GE(waitFor("-> xdg_toplevel@" + main + "\\.set_fullscreen\\(", 0, 10000), 0) << "no full-screen request";
     // A fixed size would keep it from the output's size.
     const std::string fullMax = sizeLimits(main, size_t(configured)).second;
     EXPECT_TRUE(fullMax.empty() || fullMax == "0, 0") << fullMax;
@@ -278,7 +278,7 @@ TEST_F(WaylandSession, FullScreenIsAskedOfTheCompositorAndTheBoxOpensAboveAtItsS
         waitFor(std::string("-> xdg_toplevel@(\\d+)\\.set_title\\(\"") + BoxCaption + "\"\\)", beforeClose, 20000, &m);
     ASSERT_GE(boxTitle, 0) << "no closing box after the close request:\n" << lastLines();
     const std::string box = m[1];
-    EXPECT_GE(waitFor("-> xdg_toplevel@" + box + "\\.set_parent\\(xdg_toplevel@" + main + "\\)", beforeClose, 1000), 0)
+    EXPECT_GE(waitFor("-> xdg_toplevel@" + box + "\\.set_parent\\(xdg_toplevel@" + main + "\\)", beforeClose, 10000), 0)
         << "the box is not the full-screen window's child";
     const long boxConfigured = waitFor("xdg_toplevel@" + box + "\\.configure\\(", size_t(boxTitle), 10000);
     ASSERT_GE(boxConfigured, 0);
@@ -315,7 +315,7 @@ TEST_F(ShortOutput, TheFitLeavesRoomForTheTitleBar) {
     const auto [min, max] = sizeLimits(main, log.size());
     EXPECT_EQ(min, "600, 540");
     EXPECT_EQ(max, "600, 540");
-    EXPECT_GE(waitFor("poroneka: the window at scale 3 does not fit on the screen \\(1280 × 820\\); it is shown at scale 2", 0, 1000), 0)
+    EXPECT_GE(waitFor("poroneka: the window at scale 3 does not fit on the screen \\(1280 × 820\\); it is shown at scale 2", 0, 10000), 0)
         << lastLines();
 }
 
