@@ -37,8 +37,8 @@ struct BoxLayout {
     BoxSize client;  // the box's client size
 };
 
-// The box at scale k, in the screen's area less the frame (the room): the icon at the top left, the texts beside it centred on its height
-// and never narrower than the caption needs, the buttons in a row beneath, centred, each at
+// The box at scale k, in the screen's area less the frame (the room): the icon at the top
+// left, the texts beside it centred on its height and never narrower than the caption needs, the buttons in a row beneath, centred, each at
 // least as wide as BoxMeasures::ButtonWidth and all as high as the highest. Where the box is
 // taller than the room the texts scroll in a viewport that leaves the rest in view.
 BoxLayout LayOutBox(int k, const BoxParts& parts);

@@ -47,11 +47,6 @@ void SubtitledButton::setSubtitle(const QString& subtitle) {
     update();
 }
 
-QKeySequence SubtitledButton::subtitleKey() const {
-    if (AccessKey(text().toStdString()).empty()) return QKeySequence();
-    return QKeySequence::mnemonic(subtitle_);
-}
-
 QFont SubtitledButton::subtitleFont() const { return SubtitleFace(ScaledFont(font(), ButtonSubtitleType), subtitle_); }
 
 QSize SubtitledButton::sizeHint() const {

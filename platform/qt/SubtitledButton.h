@@ -15,8 +15,6 @@ public:
     using QPushButton::QPushButton;
     void setSubtitle(const QString& subtitle);
     QString subtitle() const { return subtitle_; }
-    // The key the subtitle's "&" marks, where the caption has a key too; none otherwise.
-    QKeySequence subtitleKey() const;
     // The subtitle's font: the button's own, smaller.
     QFont subtitleFont() const;
     QSize sizeHint() const override;

@@ -307,8 +307,9 @@ TEST_F(Scaled, ABoxNeverOutgrowsTheScreenAndItsButtonsStayInView) {
         StartTestApplication();
         SmallForm* form = makeForm(choice);
         show(form);
-        if (choice.fullScreen)
+        if (choice.fullScreen) {
             ASSERT_TRUE(waitForSize(form->Impl()->widget(), form->Impl()->widget()->screen()->geometry().size()));
+        }
         ASSERT_EQ(form->Impl()->scale(), choice.scale);
         for (const std::string& text : {std::string("大空「寂しい」"), longText}) {
             SCOPED_TRACE(text.size());

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "platform/Backend.h"
+#include "platform/BoxLayout.h"
 #include "platform/Dialogs.h"
 #include "platform/PoReader.h"
 #include "platform/Subtitles.h"
@@ -193,7 +194,7 @@ TEST_F(SecondLines, AnAmpersandInAButtonsSubtitleIsNotDrawn) {
     seek->setSubtitle(QStringLiteral("&Seek"));
     EXPECT_EQ(drawn(seek), plain);
     EXPECT_EQ(seek->accessibleDescription(), QStringLiteral("Seek"));
-    EXPECT_TRUE(seek->subtitleKey().isEmpty()) << "a key where the caption has none";
+    EXPECT_TRUE(BoxKeys({seek->text().toStdString()}, {"&Seek"}).empty()) << "a key where the caption has none";
     seek->setSubtitle(QStringLiteral("Rock && roll"));
     EXPECT_EQ(seek->accessibleDescription(), QStringLiteral("Rock & roll"));
 }
