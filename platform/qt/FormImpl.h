@@ -81,5 +81,4 @@ private:
     FormWidget* widget_;
     QWidget* client_;
     QFont font_;
-    bool refitted_ = false;
 };
