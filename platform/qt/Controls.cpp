@@ -40,8 +40,7 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override {
         const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-        const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
-        if (enter && mods == Qt::NoModifier) {
+        if (enter && HeldModifiers(event) == Qt::NoModifier) {
             event->accept();
             click();
             return;

@@ -80,7 +80,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override {
-        const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+        const Qt::KeyboardModifiers mods = HeldModifiers(event);
         if (event->key() == Qt::Key_Escape && mods == Qt::NoModifier) {
             done(escape_);
             return;

@@ -2,6 +2,7 @@
 // The Qt side of a form: its top-level widget and the controls it owns.
 #include <QFont>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QRect>
 #include <QWidget>
 #include <string>
@@ -11,6 +12,9 @@
 
 // The program's icon from its compiled-in resources (none in the tests).
 QIcon programIcon();
+
+// The modifiers held with a key, the keypad's aside: Enter on the keypad is a plain Enter.
+inline Qt::KeyboardModifiers HeldModifiers(const QKeyEvent* event) { return event->modifiers() & ~Qt::KeypadModifier; }
 
 class FormWidget : public QWidget {
 public:

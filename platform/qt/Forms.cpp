@@ -35,8 +35,7 @@ QFont atScale(QFont font, int scale) {
 void FormWidget::closeEvent(QCloseEvent* event) { event->setAccepted(owner_->CloseRequested()); }
 
 void FormWidget::keyPressEvent(QKeyEvent* event) {
-    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
-    if (event->key() == Qt::Key_F11 && mods == Qt::NoModifier && !event->isAutoRepeat()) {
+    if (event->key() == Qt::Key_F11 && HeldModifiers(event) == Qt::NoModifier && !event->isAutoRepeat()) {
         event->accept();
         FormImpl* form = owner_->Impl();
         form->setFullScreen(!form->fullScreen());
