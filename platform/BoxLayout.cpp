@@ -102,6 +102,10 @@ std::vector<BoxKey> BoxKeys(const std::vector<std::string>& captions, const std:
     return keys;
 }
 
+BoxIcon IconOf(BoxKind kind) {
+    return kind == BoxKind::Confirmation ? BoxIcon::Question : kind == BoxKind::Error ? BoxIcon::Error : BoxIcon::None;
+}
+
 TModalResult UnshownBox(const BoxRequest& box) {
     std::fprintf(stderr, "%s: %s\n", box.Caption.c_str(), box.Text.c_str());
     return box.Kind == BoxKind::Confirmation ? mrCancel : mrOk;

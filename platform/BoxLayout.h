@@ -60,6 +60,10 @@ struct BoxKey {
 };
 std::vector<BoxKey> BoxKeys(const std::vector<std::string>& captions, const std::vector<std::string>& subtitles);
 
+// The icon a box of this kind shows: a question's or an error's; a message has none.
+enum class BoxIcon { None, Question, Error };
+BoxIcon IconOf(BoxKind kind);
+
 // What a box answers where none can be shown (no display yet): its caption and text go to the
 // error stream, and a question is answered as its close box would.
 TModalResult UnshownBox(const BoxRequest& box);

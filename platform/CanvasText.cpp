@@ -23,6 +23,19 @@ TextInk RenderTextInk(const TFont& font, const std::string& text) {
     return inker ? inker(font, text) : TheBackend().InkText(font, text);
 }
 
+void InkDarkerThanHalf(TextInk& cell, const uint32_t* pixels, size_t stride) {
+    cell.ink.resize(size_t(cell.width) * size_t(cell.height));
+    for (int y = 0; y < cell.height; ++y) {
+        const uint32_t* row = pixels + size_t(y) * stride;
+        uint8_t* out = cell.ink.data() + size_t(y) * size_t(cell.width);
+        for (int x = 0; x < cell.width; ++x) {
+            const uint32_t p = row[x];
+            const uint32_t grey = (((p >> 16) & 0xFF) * 11 + ((p >> 8) & 0xFF) * 16 + (p & 0xFF) * 5) / 32;
+            out[x] = grey < 128 ? 1 : 0;
+        }
+    }
+}
+
 namespace {
 
 // A text as the font inks it in its cell, kept so the few texts a screen repeats are laid out

@@ -54,6 +54,6 @@ bool WantsJapaneseFace(const std::string& text) {
     return false;
 }
 
-int TypeScale::Pixels(int pixels) const { return std::max(leastPixels, pixels * numerator / denominator); }
+int TypeScale::Pixels(int pixels) const { return std::max(leastPixels, pixels * numerator / denominator + larger); }
 
-double TypeScale::Points(double points) const { return std::max(leastPoints, points * numerator / denominator); }
+double TypeScale::Points(double points) const { return std::max(leastPoints, points * numerator / denominator + larger); }

@@ -21,11 +21,13 @@ std::vector<std::string> SubtitleFaces(const std::vector<std::string>& families,
 // Multilingual Plane, which want a Japanese face; the rest is set in the system's sans face.
 bool WantsJapaneseFace(const std::string& text);
 
-// A font's size scaled by numerator / denominator, in pixels or points as it is given, and
-// never smaller than the least size.
+// A font's size scaled by numerator / denominator and made `larger` more, in pixels or points
+// as it is given, and never smaller than the least size; the font in bold where `bold`.
 struct TypeScale {
     int numerator, denominator, leastPixels = 1;
     double leastPoints = 1;
+    int larger = 0;
+    bool bold = false;
     int Pixels(int pixels) const;
     double Points(double points) const;
 };
@@ -33,3 +35,5 @@ struct TypeScale {
 // beneath a box's text or a window's title bar; at least 8 pixels.
 constexpr TypeScale ButtonSubtitleType{3, 4, 8, 6.0};
 constexpr TypeScale LineSubtitleType{9, 10, 8, 0.0};
+// The type window managers often draw a title bar in: the window's, bold and a little larger.
+constexpr TypeScale TitleBarType{1, 1, 1, 1.0, 1, true};

@@ -15,5 +15,8 @@ TextInk RenderTextInk(const TFont& font, const std::string& text);
 // A tool's own inker in place of the backend's (nullptr: the backend's again).
 using TextInker = TextInk (*)(const TFont& font, const std::string& text);
 void SetTextInker(TextInker inker);
+// Sets the ink of a cell drawn black on white, its pixels 0xAARRGGBB words row by row, `stride`
+// words apart: whatever is darker than half (in the usual weights of red, green and blue) is ink.
+void InkDarkerThanHalf(TextInk& cell, const uint32_t* pixels, size_t stride);
 // Cells of more pixels than this are given without ink: the brush fills them, nothing more.
 constexpr int64_t MaxTextInkPixels = int64_t(1) << 22;

@@ -22,22 +22,10 @@
 #include "platform/qt/BitmapImage.h"
 #include "platform/qt/FormImpl.h"
 #include "platform/qt/FrameExtents.h"
-#include "platform/qt/QtTextInk.h"
 #include "platform/qt/QtBackend.h"
 #include "platform/qt/SubtitledButton.h"
 
 namespace {
-
-// The width a title bar needs for the whole caption: window managers draw it in a title font
-// that is often bold and a little larger.
-int captionWidth(const QWidget& dialog, const QString& caption) {
-    QFont title = dialog.font();
-    title.setBold(true);
-    if (title.pixelSize() > 0) title.setPixelSize(title.pixelSize() + 1);
-    else title.setPointSizeF(title.pointSizeF() + 1);
-    return TitleBarWidth(QFontMetrics(title).horizontalAdvance(caption),
-                         dialog.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &dialog));
-}
 
 // A label of plain text that takes no clicks and no selection.
 template <typename Label = QLabel>
@@ -76,7 +64,6 @@ public:
     BoxDialog(const BoxRequest& box, QWidget* parent, int k, QScreen* screen);
     void place(const BoxLayout& layout);
     BoxParts parts;
-    SubtitledButton* first() const { return buttons_.empty() ? nullptr : buttons_.front(); }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override {
@@ -123,18 +110,17 @@ BoxDialog::BoxDialog(const BoxRequest& box, QWidget* parent, int k, QScreen* scr
     font.setFamilies(families(JapaneseFaces(font.family().toStdString())));
     setFont(font);
     // The title bar is the window manager's, in its own font at its own size.
-    parts.caption = captionWidth(*this, title);
+    parts.caption = TitleBarWidth(QFontMetrics(ScaledFont(this->font(), TitleBarType)).horizontalAdvance(title),
+                                  style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this));
     // Its texts, spacing and buttons at the window's scale.
     if (k > 1) setFont(ScaledFont(font, {k, 1}));
 
-    QStyle::StandardPixmap icon = QStyle::SP_CustomBase;
-    if (box.Kind == BoxKind::Confirmation) icon = QStyle::SP_MessageBoxQuestion;
-    if (box.Kind == BoxKind::Error) icon = QStyle::SP_MessageBoxCritical;
-    if (icon != QStyle::SP_CustomBase) {
+    if (const BoxIcon icon = IconOf(box.Kind); icon != BoxIcon::None) {
         icon_ = new QLabel(this);
         icon_->setObjectName(QStringLiteral("icon"));
         const int size = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this) * k;
-        icon_->setPixmap(style()->standardIcon(icon, nullptr, this).pixmap(size, size));
+        const auto shown = icon == BoxIcon::Question ? QStyle::SP_MessageBoxQuestion : QStyle::SP_MessageBoxCritical;
+        icon_->setPixmap(style()->standardIcon(shown, nullptr, this).pixmap(size, size));
         icon_->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
     }
 
@@ -175,6 +161,11 @@ BoxDialog::BoxDialog(const BoxRequest& box, QWidget* parent, int k, QScreen* scr
     if (subtitle_) parts.subtitle = wrapAt(subtitle_, limit);
     for (SubtitledButton* button : buttons_) parts.buttons.push_back(sizeOf(button->sizeHint()));
     parts.scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    // The first button is the default and has the focus.
+    if (!buttons_.empty()) {
+        buttons_.front()->setDefault(true);
+        buttons_.front()->setFocus(Qt::OtherFocusReason);
+    }
     // Where a box may lie: the screen's available area less the frame the window manager puts
     // around it, asked once the box has a fixed size (a window manager frames a window it may
     // resize differently); place() gives it its own.
@@ -224,11 +215,6 @@ public:
         BoxDialog& dialog = *built;
         dialog.place(layout);
 
-        // The first button is the default and has the focus.
-        if (SubtitledButton* first = dialog.first()) {
-            first->setDefault(true);
-            first->setFocus(Qt::OtherFocusReason);
-        }
         if (screen) dialog.setGeometry(CentredClientArea(&dialog, screen->availableGeometry()));
         QPointer<QWidget> before = QApplication::activeWindow();
         if (!before) before = parent;

@@ -2,16 +2,14 @@
 // unsmoothed, so every pixel of the cell is either ink or paper.
 #include "platform/qt/QtTextInk.h"
 
-#include <QFont>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <QString>
-#include <QStringList>
 #include <algorithm>
-#include <vector>
 
-#include "platform/FontFaces.h"
+#include "platform/Subtitles.h"
 
 namespace {
 
@@ -51,6 +49,36 @@ QFont QtFont(const TFont& f, const std::vector<std::string>& faces) {
     return font;
 }
 
+QFont ScaledFont(QFont font, const TypeScale& scale) {
+    if (font.pixelSize() > 0) font.setPixelSize(scale.Pixels(font.pixelSize()));
+    else font.setPointSizeF(scale.Points(font.pointSizeF()));
+    if (scale.bold) font.setBold(true);
+    return font;
+}
+
+QFont SubtitleFace(QFont font, const QString& text) {
+    // The face fontconfig gives for "sans-serif", by its own name: Qt passes over a family
+    // list's aliases and would take the Japanese face behind it.
+    static const std::string sans = [] {
+        QFont probe(QStringLiteral("sans-serif"));
+        probe.setStyleHint(QFont::SansSerif);
+        return QFontInfo(probe).family().toStdString();
+    }();
+    const QStringList given = font.families().isEmpty() ? QStringList{font.family()} : font.families();
+    font.setFamilies(families(SubtitleFaces(Strings(given), text.toStdString(), sans)));
+    return font;
+}
+
+QColor SubtitleColor(const QPalette& palette, QPalette::ColorRole text, QPalette::ColorRole background) {
+    return QColor(QRgb(Subtitles::LineColor(palette.color(text).rgb(), palette.color(background).rgb())));
+}
+
+QString SubtitledTitle(const QString& caption, const QString& subtitle) {
+    // "[*]" in a title is Qt's mark for unsaved changes; doubled it shows as written.
+    const QString shown = QString(subtitle).replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+    return QString::fromStdString(Subtitles::Titled(caption.toStdString(), shown.toStdString()));
+}
+
 TextInk QtTextInk(const TFont& f, const std::string& text) {
     const QFont font = inkFont(f);
     const QFontMetrics metrics(font);
@@ -73,11 +101,6 @@ TextInk QtTextInk(const TFont& f, const std::string& text) {
         painter.setPen(QColor(Qt::black));
         painter.drawText(QPoint(0, metrics.ascent()), s);
     }
-    result.ink.resize(size_t(pixels));
-    for (int y = 0; y < result.height; ++y) {
-        const QRgb* row = reinterpret_cast<const QRgb*>(cell.constScanLine(y));
-        uint8_t* out = result.ink.data() + size_t(y) * size_t(result.width);
-        for (int x = 0; x < result.width; ++x) out[x] = qGray(row[x]) < 128 ? 1 : 0;
-    }
+    InkDarkerThanHalf(result, reinterpret_cast<const uint32_t*>(cell.constBits()), size_t(cell.bytesPerLine()) / 4);
     return result;
 }

@@ -1,48 +1,16 @@
 #include "platform/qt/SubtitledButton.h"
 
-#include <QFontInfo>
-#include <QPainter>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
 #include "platform/BoxLayout.h"
 #include "platform/BoxMeasures.h"
-#include "platform/FontFaces.h"
 #include "platform/Subtitles.h"
-#include "platform/qt/QtTextInk.h"
 
-QFont ScaledFont(QFont font, const TypeScale& scale) {
-    if (font.pixelSize() > 0) font.setPixelSize(scale.Pixels(font.pixelSize()));
-    else font.setPointSizeF(scale.Points(font.pointSizeF()));
-    return font;
-}
-
-QFont SubtitleFace(QFont font, const QString& text) {
-    // The face fontconfig gives for "sans-serif", by its own name: Qt passes over a family
-    // list's aliases and would take the Japanese face behind it.
-    static const std::string sans = [] {
-        QFont probe(QStringLiteral("sans-serif"));
-        probe.setStyleHint(QFont::SansSerif);
-        return QFontInfo(probe).family().toStdString();
-    }();
-    const QStringList given = font.families().isEmpty() ? QStringList{font.family()} : font.families();
-    font.setFamilies(families(SubtitleFaces(Strings(given), text.toStdString(), sans)));
-    return font;
-}
-
-QColor SubtitleColor(const QPalette& palette, QPalette::ColorRole text, QPalette::ColorRole background) {
-    return QColor(QRgb(Subtitles::LineColor(palette.color(text).rgb(), palette.color(background).rgb())));
-}
-
-QString SubtitledTitle(const QString& caption, const QString& subtitle) {
-    // "[*]" in a title is Qt's mark for unsaved changes; doubled it shows as written.
-    const QString shown = QString(subtitle).replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
-    return QString::fromStdString(Subtitles::Titled(caption.toStdString(), shown.toStdString()));
-}
-
-void SubtitledButton::setSubtitle(const QString& subtitle) {
+void SubtitledButton::setSubtitle(const QString& subtitle, const std::optional<QString>& description) {
     subtitle_ = subtitle;
-    setAccessibleDescription(QString::fromStdString(Subtitles::WithoutAccessKey(subtitle.toStdString())));
+    setAccessibleDescription(description ? *description
+                                         : QString::fromStdString(Subtitles::WithoutAccessKey(subtitle.toStdString())));
     updateGeometry();
     update();
 }

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "platform/Graphics.h"
+#include "platform/TextInk.h"
 
 namespace {
 
@@ -72,6 +73,19 @@ TEST(CanvasText, CellIsFilledWithTheBrushAndInkStaysInsideIt) {
             EXPECT_GT(ink, 20);
         }
     }
+}
+
+// A cell the backend drew black on white is ink wherever it is darker than half, red, green
+// and blue each in their weight (so a bright green is paper and a magenta ink).
+TEST(CanvasText, InkIsWhatTheBackendDrewDarkerThanHalf) {
+    TextInk cell;
+    cell.width = 3;
+    cell.height = 2;
+    // Two rows of three pixels, each row with a word of padding after it.
+    const uint32_t pixels[] = {0xFF000000, 0xFFFFFFFF, 0xFF7F7F7F, 0xFF000000,
+                               0xFF808080, 0xFF00FF40, 0xFFFF00FF, 0xFF000000};
+    InkDarkerThanHalf(cell, pixels, 4);
+    EXPECT_EQ(cell.ink, (std::vector<uint8_t>{1, 0, 1, 0, 0, 1}));
 }
 
 TEST(CanvasText, SizesArePixelsAt96PerInch) {

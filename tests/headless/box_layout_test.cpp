@@ -170,6 +170,12 @@ TEST(BoxLayout, TheScaleShrinksToTheRoomOnlyBeforeThereIsAWindow) {
     }
 }
 
+TEST(BoxLayout, AQuestionAndAnErrorShowTheirIconsAMessageNone) {
+    EXPECT_EQ(IconOf(BoxKind::Confirmation), BoxIcon::Question);
+    EXPECT_EQ(IconOf(BoxKind::Error), BoxIcon::Error);
+    EXPECT_EQ(IconOf(BoxKind::Message), BoxIcon::None);
+}
+
 TEST(BoxKeys, TheCaptionsKeysComeFirstThenThoseTheSubtitlesMark) {
     struct Case {
         const char* text;

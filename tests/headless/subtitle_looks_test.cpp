@@ -53,4 +53,12 @@ TEST(SubtitleLooks, ASubtitlesTypeIsSmallerButNeverTooSmall) {
     EXPECT_EQ((TypeScale{3, 1}.Pixels(12)), 36);  // a box at three times the size
 }
 
+// What a title bar needs is measured in the type window managers often draw it in.
+TEST(SubtitleLooks, ATitleBarsTypeIsOneLargerAndBold) {
+    EXPECT_EQ(TitleBarType.Pixels(12), 13);
+    EXPECT_DOUBLE_EQ(TitleBarType.Points(9.5), 10.5);
+    EXPECT_TRUE(TitleBarType.bold);
+    EXPECT_FALSE(LineSubtitleType.bold || ButtonSubtitleType.bold) << "a subtitle keeps its text's weight";
+}
+
 }  // namespace
