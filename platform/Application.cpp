@@ -3,7 +3,9 @@
 // program goes on).
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "platform/Backend.h"
 #include "platform/Dialogs.h"
@@ -18,6 +20,12 @@ std::string& exeNameOverride() {
 }  // namespace
 
 void SetExeNameOverride(const std::string& exePath) { exeNameOverride() = exePath; }
+
+std::string RunningExecutable() {
+    std::error_code ec;
+    const std::filesystem::path real = std::filesystem::canonical("/proc/self/exe", ec);
+    return ec ? std::string() : real.string();
+}
 
 TApplication* Application = new TApplication();
 

@@ -36,6 +36,7 @@ public:
     // A form's own window. The backend's FormImpl is made here and given back to be deleted.
     virtual FormImpl* CreateForm(TForm& form) = 0;
     virtual void DestroyForm(FormImpl* form) = 0;
+    // Moves the window to the form's designed place: asked only while its Position is poDesigned.
     virtual void SetDesignBounds(TForm& form, int left, int top) = 0;
     virtual void SetClientSize(TForm& form, int width, int height) = 0;
     virtual void SetFrame(TForm& form, TPosition position, TFormBorderStyle style, TBorderIcons icons) = 0;
@@ -104,3 +105,6 @@ TModalResult ResultOfCaption(const std::string& caption);
 TModalResult EscapeResult(const std::vector<std::string>& captions);
 // Whether a box is open: while one is, a request to close a window is out of reach and dropped.
 bool BoxOpen();
+// The running executable's real path, links resolved, where the system names it
+// (/proc/self/exe on Linux); "" where it does not.
+std::string RunningExecutable();

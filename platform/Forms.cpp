@@ -21,7 +21,8 @@ TForm::~TForm() {
 void TForm::SetDesignBounds(int left, int top) {
     designLeft_ = left;
     designTop_ = top;
-    TheBackend().SetDesignBounds(*this, left, top);
+    // Only a form that stands where it was designed moves there; the others are placed as they show.
+    if (position_ == poDesigned) TheBackend().SetDesignBounds(*this, left, top);
 }
 
 void TForm::SetClientSize(int width, int height) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/Backend.h"
+#include "platform/Controls.h"
 
 namespace {
 // Innermost last: true for a tick's scope, false for a box's loop.
@@ -57,6 +58,16 @@ void request(TForm* form) {
 void forget(TForm* form) {
     std::vector<TForm*>& forms = gathered();
     forms.erase(std::remove(forms.begin(), forms.end(), form), forms.end());
+}
+
+std::vector<TImage*> changedPictures(const TForm& form) {
+    std::vector<TImage*> changed;
+    for (TControl* control : form.Members().controls()) {
+        auto* image = dynamic_cast<TImage*>(control);
+        const TRect area = image ? image->PendingArea() : TRect{};
+        if (area.Width() > 0 && area.Height() > 0) changed.push_back(image);
+    }
+    return changed;
 }
 
 void countPaint() {

@@ -4,7 +4,10 @@
 // frame must be shown, and the tick's end state is presented once, as the handler returns and
 // before its caller goes back to an event loop. Outside a tick, and inside a box that a
 // tick's handler opens, Update() presents at once (Backend::PresentForm).
+#include <vector>
+
 class TForm;
+class TImage;
 
 namespace Presents {
 
@@ -34,6 +37,9 @@ bool gathering();
 void request(TForm* form);
 // A form going away is no longer presented.
 void forget(TForm* form);
+// The form's pictures whose pending change can be seen (PendingArea), in the order they were
+// made: what a present has to paint.
+std::vector<TImage*> changedPictures(const TForm& form);
 // A backend's paint of a picture: with PORONEKA_PRESENT_LOG set, the paints so far go to
 // stderr every 200 ms as "<ms since the first paint> <paints>", for bench/measure-running.sh.
 void countPaint();

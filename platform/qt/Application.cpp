@@ -1,15 +1,10 @@
-// The application object: start-up, the event loop, termination and the error guard.
+// The desktop application: start-up, the event loop and its end, and the path of the executable.
 #include <QApplication>
 #include <QEventLoop>
 #include <QFile>
-#include <QIcon>
 #include <QTimer>
 #include <cstdio>
-#include <filesystem>
-#include <system_error>
 
-#include "platform/Backend.h"
-#include "platform/Forms.h"
 #include "platform/qt/FormImpl.h"
 #include "platform/qt/QtBackend.h"
 
@@ -84,9 +79,6 @@ void QtBackend::EndLoop() {
 }
 
 std::string QtBackend::ExecutablePath() {
-    std::error_code ec;
-    const std::filesystem::path real = std::filesystem::canonical("/proc/self/exe", ec);
-    if (!ec) return real.string();
-    if (qApp) return QCoreApplication::applicationFilePath().toStdString();
-    return std::string();
+    if (std::string real = RunningExecutable(); !real.empty()) return real;
+    return qApp ? QCoreApplication::applicationFilePath().toStdString() : std::string();
 }

@@ -1,9 +1,6 @@
 // The form: a fixed top-level window whose close requests all go through Close().
-#include <QApplication>
+#include <QGuiApplication>
 #include <QCloseEvent>
-#include <QFont>
-#include <QIcon>
-#include <QKeyEvent>
 #include <QPainter>
 #include <QPaintEvent>
 #include <QScreen>
@@ -11,7 +8,7 @@
 #include <QWindow>
 
 #include "platform/Controls.h"
-#include "platform/Forms.h"
+#include "platform/Presents.h"
 #include "platform/qt/Accessibility.h"
 #include "platform/qt/BitmapImage.h"
 #include "platform/qt/ControlImpl.h"
@@ -70,11 +67,9 @@ void FormImpl::repaintPending() {
     // Every changed part is painted in one go, with one flush of the window: the others are
     // marked, and the synchronous repaint of the last paints them all.
     ImageWidget* last = nullptr;
-    for (TControl* control : form().Members().controls()) {
-        auto* image = dynamic_cast<ImageWidget*>(control->Impl()->widget.data());
-        if (!image || !image->hasPending()) continue;
+    for (TImage* image : Presents::changedPictures(form())) {
         if (last) last->markPendingDirty();
-        last = image;
+        last = static_cast<ImageWidget*>(image->Impl()->widget.data());
     }
     if (last) last->repaintPending();
 }
@@ -188,9 +183,7 @@ FormImpl* QtBackend::CreateForm(TForm& form) { return new FormImpl(&form); }
 
 void QtBackend::DestroyForm(FormImpl* form) { delete form; }
 
-void QtBackend::SetDesignBounds(TForm& form, int left, int top) {
-    if (form.Position() == poDesigned) form.Impl()->widget()->move(left, top);
-}
+void QtBackend::SetDesignBounds(TForm& form, int left, int top) { form.Impl()->widget()->move(left, top); }
 
 void QtBackend::SetClientSize(TForm& form, int, int) { form.Impl()->applySize(); }
 

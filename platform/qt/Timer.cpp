@@ -1,8 +1,6 @@
 // The timer: one single-shot precise Qt timer aimed at the next due tick of the schedule.
 #include <QTimer>
-#include <functional>
 
-#include "platform/Controls.h"
 #include "platform/TimerCore.h"
 #include "platform/qt/QtBackend.h"
 

@@ -5,6 +5,7 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Backend.h"
@@ -18,6 +19,7 @@ public:
     int presents = 0;  // PresentForm
     TCloseAction hiddenAs = caNone;
     std::vector<TBitBtn*> tabOrder;
+    std::vector<std::pair<int, int>> designMoves;  // SetDesignBounds: left, top
 };
 
 class ControlImpl {
@@ -53,7 +55,7 @@ public:
 
     FormImpl* CreateForm(TForm& form) override;
     void DestroyForm(FormImpl* form) override { delete form; }
-    void SetDesignBounds(TForm&, int, int) override {}
+    void SetDesignBounds(TForm& form, int left, int top) override { form.Impl()->designMoves.emplace_back(left, top); }
     void SetClientSize(TForm& form, int width, int height) override;
     void SetFrame(TForm&, TPosition, TFormBorderStyle, TBorderIcons) override {}
     void SetCaption(TForm& form, const std::string& caption, const std::string& subtitle) override;

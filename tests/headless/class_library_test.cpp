@@ -9,6 +9,7 @@
 #include "HeadlessBackend.h"
 #include "platform/Controls.h"
 #include "platform/Forms.h"
+#include "platform/Presents.h"
 #include "platform/Subtitles.h"
 #include "support/ScriptedDialogs.h"
 
@@ -177,6 +178,18 @@ TEST_F(Library, TheFrameShowsWhatItsBorderStyleAndIconsAllow) {
     }
 }
 
+TEST_F(Library, OnlyAFormThatStandsWhereItWasDesignedMovesToItsDesignedPlace) {
+    Window* form = nullptr;
+    Application->CreateForm(form);
+    form->SetPosition(poScreenCenter);
+    form->SetDesignBounds(223, 116);
+    EXPECT_TRUE(form->Impl()->designMoves.empty());
+    EXPECT_EQ(form->DesignLeft(), 223);  // kept for a later showing where it was designed
+    form->SetPosition(poDesigned);
+    form->SetDesignBounds(40, 30);
+    EXPECT_EQ(form->Impl()->designMoves, (std::vector<std::pair<int, int>>{{40, 30}}));
+}
+
 TEST_F(Library, RunShowsTheMainFormWithItsFirstTabStopFocusedAndReturnsOnceTerminated) {
     Window* form = nullptr;
     Application->CreateForm(form);
@@ -281,6 +294,36 @@ TEST_F(Library, AnImageKeepsTheUnionOfWhatChangedUntilItIsPresented) {
 
     image->SetBounds(0, 0, 20, 20);
     EXPECT_TRUE(image->Changed().whole);
+}
+
+TEST_F(Library, APresentPaintsThePicturesWhoseChangeCanBeSeenInTheOrderTheyWereMade) {
+    Window* form = nullptr;
+    Application->CreateForm(form);
+    form->SetClientSize(100, 100);
+    auto* later = new TImage(form);  // made first, changed last
+    new TBitBtn(form);
+    auto* hidden = new TImage(form);  // beyond the client area's edge
+    auto* first = new TImage(form);
+    later->SetBounds(0, 0, 40, 30);
+    hidden->SetBounds(100, 0, 40, 30);
+    first->SetBounds(50, 50, 40, 30);
+    for (TImage* image : {later, hidden, first}) image->TakeChange();
+    EXPECT_TRUE(Presents::changedPictures(*form).empty());
+
+    first->Canvas().SetPixel(1, 1, clRed);
+    hidden->Canvas().SetPixel(1, 1, clRed);
+    later->Canvas().SetPixel(1, 1, clRed);
+    EXPECT_TRUE(hidden->Changed().pending);  // pending, and never seen
+    EXPECT_EQ(Presents::changedPictures(*form), (std::vector<TImage*>{later, first}));
+    first->TakeChange();
+    EXPECT_EQ(Presents::changedPictures(*form), std::vector<TImage*>{later});
+}
+
+TEST_F(Library, TheRunningExecutableIsNamedByItsRealPath) {
+    const std::string exe = RunningExecutable();
+    ASSERT_FALSE(exe.empty());
+    EXPECT_EQ(exe.front(), '/');
+    EXPECT_EQ(exe.substr(exe.rfind('/') + 1), "test_headless");
 }
 
 TEST_F(Library, AViewAtAScaleShowsEachPixelAsABlockAndRepaintsWholePixels) {
