@@ -48,16 +48,6 @@ BoxSize wrapAt(QLabel* label, int limit) {
     return {limit, label->heightForWidth(limit)};
 }
 
-// Boxes are drawn at the scale the main window takes; before there is one, at the chosen scale,
-// or the largest below it at which the box fits the screen.
-const TForm* mainForm() { return Application ? Application->MainForm() : nullptr; }
-
-// The main window while it shows: the box's parent, on whose screen it opens.
-QWidget* shownMainWindow() {
-    QWidget* w = mainForm() ? mainForm()->Impl()->widget() : nullptr;
-    return w && w->isVisible() ? w : nullptr;
-}
-
 // A box's window at the scale k, its widgets made and measured (`parts`), placed by place().
 class BoxDialog : public QDialog {
 public:
@@ -202,16 +192,17 @@ class QtDialogPresenter : public DialogPresenter {
 public:
     TModalResult Present(const BoxRequest& box) override {
         if (!qApp) return UnshownBox(box);
-        QWidget* parent = shownMainWindow();
+        FormImpl* main = Application && Application->MainForm() ? Application->MainForm()->Impl() : nullptr;
+        // The main window while it shows: the box's parent, on whose screen it opens.
+        QWidget* parent = main && main->widget()->isVisible() ? main->widget() : nullptr;
         QScreen* screen = parent && parent->screen() ? parent->screen() : QGuiApplication::primaryScreen();
-        // At the window's scale; before a window, the chosen one down to the one that fits.
-        // A text taller than the screen scrolls.
+        // At the window's scale; before a window, the chosen one or the largest below it at
+        // which the box fits the screen. A text taller than the screen scrolls.
         std::unique_ptr<BoxDialog> built;
-        const BoxLayout layout = LayOutBoxAtScale(mainForm() ? mainForm()->Impl()->boxScale() : CurrentWindowChoice().scale,
-                                                  !mainForm(), [&](int k) {
-                                                      built = std::make_unique<BoxDialog>(box, parent, k, screen);
-                                                      return built->parts;
-                                                  });
+        const BoxLayout layout = LayOutBoxAtScale(main ? main->boxScale() : CurrentWindowChoice().scale, !main, [&](int k) {
+            built = std::make_unique<BoxDialog>(box, parent, k, screen);
+            return built->parts;
+        });
         BoxDialog& dialog = *built;
         dialog.place(layout);
 

@@ -1,5 +1,5 @@
-// How Qt inks a text run: the designed face first, then the Japanese faces of this machine,
-// unsmoothed, so every pixel of the cell is either ink or paper.
+// The Qt side of fonts and texts. How Qt inks a text run: the designed face first, then the
+// Japanese faces of this machine, unsmoothed, so every pixel of the cell is either ink or paper.
 #include "platform/qt/QtTextInk.h"
 
 #include <QFontInfo>
@@ -10,20 +10,6 @@
 #include <algorithm>
 
 #include "platform/Subtitles.h"
-
-namespace {
-
-// The face asked for first, then the Japanese faces (FontFaces.h). The canvas keeps the texts
-// a screen repeats inked (CanvasText.cpp), so a font is made only for a text not kept there.
-QFont inkFont(const TFont& f) {
-    QFont font = QtFont(f, InkFaces(f.Name));
-    font.setKerning(false);
-    // Crisp unsmoothed glyphs, as the piece's bitmap text looked on the desktop it was made for.
-    font.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::PreferMatch));
-    return font;
-}
-
-}  // namespace
 
 QStringList families(const std::vector<std::string>& faces) {
     QStringList families;
@@ -80,7 +66,12 @@ QString SubtitledTitle(const QString& caption, const QString& subtitle) {
 }
 
 TextInk QtTextInk(const TFont& f, const std::string& text) {
-    const QFont font = inkFont(f);
+    // The face asked for first, then the Japanese faces (FontFaces.h). The canvas keeps the texts
+    // a screen repeats inked (CanvasText.cpp), so a font is made only for a text not kept there.
+    QFont font = QtFont(f, InkFaces(f.Name));
+    font.setKerning(false);
+    // Crisp unsmoothed glyphs, as the piece's bitmap text looked on the desktop it was made for.
+    font.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::PreferMatch));
     const QFontMetrics metrics(font);
     const QString s = QString::fromUtf8(text.data(), qsizetype(text.size()));
     TextInk result;
