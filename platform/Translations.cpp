@@ -2,6 +2,8 @@
 // has them in, by the rule the subtitles use too; the backend loads and looks them up.
 #include "platform/Translations.h"
 
+#include <string_view>
+
 #include "platform/Backend.h"
 #include "platform/LanguageCode.h"
 #include "platform/Messages.h"
@@ -11,7 +13,21 @@ std::string& messagesLanguage() {
     static std::string language;
     return language;
 }
+
+constexpr std::string_view filePrefix = "poroneka_", fileSuffix = ".qm";
 }  // namespace
+
+std::string MessagesFile(const std::string& language) {
+    return std::string(filePrefix) + language + std::string(fileSuffix);
+}
+
+std::string MessagesFileLanguage(const std::string& file) {
+    const std::string_view name(file);
+    if (name.size() <= filePrefix.size() + fileSuffix.size() || name.substr(0, filePrefix.size()) != filePrefix ||
+        name.substr(name.size() - fileSuffix.size()) != fileSuffix)
+        return std::string();
+    return std::string(name.substr(filePrefix.size(), name.size() - filePrefix.size() - fileSuffix.size()));
+}
 
 void RemoveTranslations() {
     ProgramBackend().UnloadMessages();

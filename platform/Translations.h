@@ -13,3 +13,7 @@ bool InstallTranslations(const std::string& folder = ":/i18n", const std::string
 std::string MessagesLanguage();
 // Back to the English texts.
 void RemoveTranslations();
+// The file of the program's messages in a language ("poroneka_ja.qm"), and the language a
+// file of that name holds ("" for a file of another name).
+std::string MessagesFile(const std::string& language);
+std::string MessagesFileLanguage(const std::string& file);

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "platform/Messages.h"
+#include "platform/Translations.h"
 #include "platform/qt/QtBackend.h"
 #include "platform/qt/QtTextInk.h"
 
@@ -32,8 +33,8 @@ std::vector<std::string> QtBackend::PlayerLanguages() { return Strings(QLocale::
 
 std::vector<std::string> QtBackend::MessageLanguages(const std::string& folder) {
     std::vector<std::string> there;
-    for (const QString& name : QDir(QString::fromStdString(folder)).entryList({QStringLiteral("poroneka_*.qm")}, QDir::Files))
-        there.push_back(name.mid(9, name.size() - 12).toStdString());
+    for (const QString& name : QDir(QString::fromStdString(folder)).entryList(QDir::Files))
+        if (std::string language = MessagesFileLanguage(name.toStdString()); !language.empty()) there.push_back(language);
     return there;
 }
 
@@ -48,8 +49,7 @@ bool QtBackend::LoadMessages(const std::string& folder, const std::string& chose
         QCoreApplication::installTranslator(qt.get());
     if (chosen.empty()) return false;
     own = std::make_unique<QTranslator>();
-    const QString file = QStringLiteral("poroneka_%1.qm").arg(QString::fromStdString(chosen));
-    if (!own->load(QDir(QString::fromStdString(folder)).filePath(file))) return false;
+    if (!own->load(QDir(QString::fromStdString(folder)).filePath(QString::fromStdString(MessagesFile(chosen))))) return false;
     QCoreApplication::installTranslator(own.get());
     return true;
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "HeadlessBackend.h"
@@ -50,6 +51,16 @@ TEST_F(Translations, TheFirstOfThePlayersLanguagesThatHasMessagesIsTaken) {
     EXPECT_EQ(MessagesLanguage(), "");
     EXPECT_EQ(backend.loadedMessages, "");
     EXPECT_EQ(Tr("Window", "text"), "text");
+}
+
+TEST_F(Translations, AMessagesFileIsNamedByItsLanguageAndOtherFilesHoldNone) {
+    EXPECT_EQ(MessagesFile("zh_TW"), "poroneka_zh_TW.qm");
+    const std::pair<const char*, const char*> files[] = {
+        {"poroneka_ja.qm", "ja"}, {"poroneka_zh_TW.qm", "zh_TW"}, {"poroneka_.qm", ""},  {"poroneka_ja.ts", ""},
+        {"qtbase_ja.qm", ""},     {"poroneka_ja.qm.bak", ""},     {"xporoneka_ja.qm", ""}, {"ja.qm", ""},
+    };
+    for (const auto& [file, language] : files) EXPECT_EQ(MessagesFileLanguage(file), language) << file;
+    EXPECT_EQ(MessagesFileLanguage(MessagesFile("ko")), "ko");
 }
 
 }  // namespace
