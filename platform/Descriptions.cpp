@@ -6,17 +6,17 @@
 #include "platform/Subtitles.h"
 #include "platform/WindowChoice.h"
 
-bool WithinClientArea(const TForm& form, int left, int top, int width, int height) {
-    return left >= 0 && top >= 0 && width > 0 && height > 0 && left + width <= form.ClientWidth() &&
-           top + height <= form.ClientHeight();
+bool WithinClientArea(const TControl& control) {
+    const TForm* form = control.Parent();
+    return form && control.Left() >= 0 && control.Top() >= 0 && control.Width() > 0 && control.Height() > 0 &&
+           control.Left() + control.Width() <= form->ClientWidth() && control.Top() + control.Height() <= form->ClientHeight();
 }
 
 std::string ButtonDescription(const TBitBtn& button) {
     const std::string subtitle = Subtitles::WithoutAccessKey(Subtitles::Of(button.Caption()));
-    const TForm* form = button.Parent();
-    if (!form || !WithinClientArea(*form, button.Left(), button.Top(), button.Width(), button.Height())) return subtitle;
+    if (!WithinClientArea(button)) return subtitle;
     // The window is the two half-pictures side by side, 大空 on the left and アゲハ on the right.
-    const bool left = 2 * button.Left() + button.Width() <= form->ClientWidth();
+    const bool left = 2 * button.Left() + button.Width() <= button.Parent()->ClientWidth();
     const std::string where = left ? Tr("Descriptions", "Under Ōzora's picture, on the left")
                                    : Tr("Descriptions", "Under Ageha's picture, on the right");
     if (subtitle.empty()) return where;
@@ -24,9 +24,7 @@ std::string ButtonDescription(const TBitBtn& button) {
 }
 
 std::string PictureName(const TImage& image) {
-    const TForm* form = image.Parent();
-    if (!form || !WithinClientArea(*form, image.Left(), image.Top(), image.Width(), image.Height())) return std::string();
-    return PictureName(CurrentWindowChoice().gentle);
+    return WithinClientArea(image) ? PictureName(CurrentWindowChoice().gentle) : std::string();
 }
 
 std::string PictureName(bool gentle) {

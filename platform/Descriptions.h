@@ -6,8 +6,8 @@
 #include <string>
 
 class TBitBtn;
+class TControl;
 class TImage;
-class TForm;
 
 // "Seek. Under Ōzora's picture, on the left" (in the player's language): the subtitle, then
 // the half-picture the button lies under (大空's on the left half of the window, アゲハ's on
@@ -20,6 +20,6 @@ std::string PictureName(bool gentle);
 // The name of a picture control: the screen picture's, as the player's window choice plays it,
 // for the one in the window; "" for the hidden ones beyond its edge.
 std::string PictureName(const TImage& image);
-// Whether a control at these bounds lies within its form's client area (the picture and the
-// four buttons; the hidden controls lie beyond it).
-bool WithinClientArea(const TForm& form, int left, int top, int width, int height);
+// Whether a control lies within its form's client area (the picture and the four buttons; the
+// hidden controls lie beyond it); never without a form.
+bool WithinClientArea(const TControl& control);

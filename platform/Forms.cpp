@@ -90,10 +90,7 @@ bool TForm::CloseRequested() {
 void TForm::Update() {
     // Inside a tick the frame reaches the screen when the tick's handler returns, before
     // anything else runs: a fill and the text drawn on it straight after are shown together.
-    if (Presents::gathering())
-        Presents::request(this);
-    else
-        TheBackend().PresentForm(*this);
+    if (!Presents::gather(this)) TheBackend().PresentForm(*this);
 }
 
 void TForm::TabOrderChanged() { TheBackend().SetTabOrder(*this, members_.buttonsInTabOrder()); }

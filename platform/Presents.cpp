@@ -21,6 +21,11 @@ std::vector<TForm*>& gathered() {
     return forms;
 }
 
+void request(TForm* form) {
+    std::vector<TForm*>& forms = gathered();
+    if (std::find(forms.begin(), forms.end(), form) == forms.end()) forms.push_back(form);
+}
+
 void presentGathered() {
     // A present paints; painting never runs a handler, so the list does not change under us.
     std::vector<TForm*> forms;
@@ -48,11 +53,10 @@ LoopScope::LoopScope() {
 
 LoopScope::~LoopScope() { scopes().pop_back(); }
 
-bool gathering() { return !scopes().empty() && scopes().back(); }
-
-void request(TForm* form) {
-    std::vector<TForm*>& forms = gathered();
-    if (std::find(forms.begin(), forms.end(), form) == forms.end()) forms.push_back(form);
+bool gather(TForm* form) {
+    if (!form || scopes().empty() || !scopes().back()) return false;
+    request(form);
+    return true;
 }
 
 void forget(TForm* form) {

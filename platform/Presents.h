@@ -31,10 +31,10 @@ public:
     LoopScope& operator=(const LoopScope&) = delete;
 };
 
-// True while presents are gathered: the innermost scope is a tick's.
-bool gathering();
-// Notes that form has to be presented at the end of the tick.
-void request(TForm* form);
+// While presents are gathered (the innermost scope is a tick's), notes that form has to be
+// presented at the end of the tick and returns true; elsewhere, or without a form, false: what
+// changed is shown now.
+bool gather(TForm* form);
 // A form going away is no longer presented.
 void forget(TForm* form);
 // The form's pictures whose pending change can be seen (PendingArea), in the order they were

@@ -7,8 +7,9 @@
 #include "platform/BitmapData.h"
 #include "platform/Graphics.h"
 
-// A rectangle of the layer's as Qt takes it.
+// A rectangle of the layer's as Qt takes it, and one of Qt's as the layer takes it.
 inline QRect QtRect(const TRect& r) { return QRect(r.Left, r.Top, r.Width(), r.Height()); }
+inline TRect LayerRect(const QRect& r) { return Rect(r.left(), r.top(), r.left() + r.width(), r.top() + r.height()); }
 
 inline QImage BitmapImage(const BitmapData& data) {
     if (data.Empty()) return QImage();

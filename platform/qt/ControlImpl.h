@@ -5,7 +5,7 @@
 #include <QRect>
 #include <QWidget>
 
-#include "platform/Forms.h"
+#include "platform/Graphics.h"
 
 class ControlImpl {
 public:

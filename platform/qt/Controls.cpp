@@ -70,13 +70,8 @@ void ImageWidget::markChanged(const TRect* area) {
     // the control's, and either comes as a change of all of it.
     if (!area) setAttribute(Qt::WA_OpaquePaintEvent, owner_->BitmapCovers());
     const QRect changed = scaled(owner_->VisibleArea(area));
-    if (changed.isEmpty()) return;
     // Inside a tick the frame is presented once, when the tick's handler returns.
-    TForm* form = owner_->Parent();
-    if (form && Presents::gathering()) {
-        Presents::request(form);
-        return;
-    }
+    if (changed.isEmpty() || Presents::gather(owner_->Parent())) return;
     update(changed);
 }
 
@@ -102,16 +97,14 @@ void ImageWidget::paintEvent(QPaintEvent* event) {
     if (view_.constBits() != reinterpret_cast<const uchar*>(pixels.Bits()) || view_.width() != pixels.Width() ||
         view_.height() != pixels.Height())
         view_ = BitmapImage(pixels);
-    const QImage& image = view_;
     QPainter painter(this);
     // Whole pixels only: at the form's scale and on a scaled screen each pixel becomes a
     // crisp block.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     const int k = scale();
-    const QRect area = event->rect();
-    const QRect part = QtRect(owner_->PixelsShownIn(Rect(area.left(), area.top(), area.right() + 1, area.bottom() + 1), k));
+    const QRect part = QtRect(owner_->PixelsShownIn(LayerRect(event->rect()), k));
     if (k > 1) painter.scale(k, k);
-    if (!part.isEmpty()) painter.drawImage(part.topLeft(), image, part);
+    if (!part.isEmpty()) painter.drawImage(part.topLeft(), view_, part);
     Presents::countPaint();
 }
 

@@ -5,14 +5,12 @@
 #include <QWindow>
 #include <xcb/xcb.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstring>
 #include <optional>
-#include <thread>
 #include <vector>
 
-#include "platform/WindowScale.h"
+#include "platform/Ewmh.h"
+#include "platform/qt/BitmapImage.h"
 
 namespace {
 
@@ -37,22 +35,9 @@ std::vector<uint32_t> values(xcb_connection_t* c, xcb_window_t window, xcb_atom_
     return found;
 }
 
-// Whether the running window manager says it answers frame-extent requests.
-bool supported(xcb_connection_t* c, xcb_window_t root, xcb_atom_t request) {
-    const std::vector<uint32_t> atoms = values(c, root, atom(c, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 4096);
-    return std::find(atoms.begin(), atoms.end(), request) != atoms.end();
-}
-
-std::optional<QMargins> extents(xcb_connection_t* c, xcb_window_t window, xcb_atom_t property) {
-    const std::vector<uint32_t> v = values(c, window, property, XCB_ATOM_CARDINAL, 4);
-    // left, right, top, bottom; a frame is never wider than a screen.
-    if (v.size() != 4 || std::any_of(v.begin(), v.end(), [](uint32_t width) { return width >= 4096; })) return std::nullopt;
-    return QMargins(int(v[0]), int(v[2]), int(v[1]), int(v[3]));
-}
-
-xcb_window_t windowProperty(xcb_connection_t* c, xcb_window_t window, xcb_atom_t property) {
-    const std::vector<uint32_t> v = values(c, window, property, XCB_ATOM_WINDOW, 1);
-    return v.size() == 1 ? xcb_window_t(v[0]) : xcb_window_t(XCB_WINDOW_NONE);
+// Whether the running window manager says it supports `feature`.
+bool supported(xcb_connection_t* c, xcb_window_t root, xcb_atom_t feature) {
+    return Ewmh::Supports(values(c, root, atom(c, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 4096), feature);
 }
 
 // The X11 connection, none off X11; `root`, its first screen's root window, if it has one.
@@ -64,21 +49,20 @@ xcb_connection_t* x11Root(xcb_window_t& root) {
     return x11->connection();
 }
 
-// The frame's left, top, right and bottom widths, as the window manager tells them
-// (_NET_REQUEST_FRAME_EXTENTS, answered in _NET_FRAME_EXTENTS). Nothing where no frame can
-// be known: not on X11, no window manager, or none that answers within waitMilliseconds.
-std::optional<QMargins> frameExtentsBeforeMapping(QWidget* window, int waitMilliseconds) {
+// The frame's widths, as the window manager tells them (_NET_REQUEST_FRAME_EXTENTS, answered
+// in _NET_FRAME_EXTENTS). Nothing where no frame can be known: not on X11, no window manager,
+// or none that answers in time (Ewmh::AwaitFrame).
+std::optional<FrameMargins> frameExtentsBeforeMapping(QWidget* window) {
     xcb_window_t root = XCB_WINDOW_NONE;
     xcb_connection_t* c = x11Root(root);
     if (!c || root == XCB_WINDOW_NONE) return std::nullopt;
     const xcb_atom_t request = atom(c, "_NET_REQUEST_FRAME_EXTENTS");
     const xcb_atom_t frame = atom(c, "_NET_FRAME_EXTENTS");
-    if (request == XCB_ATOM_NONE || frame == XCB_ATOM_NONE || !supported(c, root, request)) return std::nullopt;
+    if (frame == XCB_ATOM_NONE || !supported(c, root, request)) return std::nullopt;
 
     // The native window, with its type and hints, exists before it is shown.
     const xcb_window_t id = xcb_window_t(window->winId());
-    xcb_client_message_event_t event;
-    std::memset(&event, 0, sizeof event);
+    xcb_client_message_event_t event{};
     event.response_type = XCB_CLIENT_MESSAGE;
     event.format = 32;
     event.window = id;
@@ -86,14 +70,8 @@ std::optional<QMargins> frameExtentsBeforeMapping(QWidget* window, int waitMilli
     xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char*>(&event));
     xcb_flush(c);
-    // The answer is a property on our window; asking for it is a round trip, so a short
-    // wait costs little, and a window manager that never answers costs only the wait.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMilliseconds);
-    for (;;) {
-        if (std::optional<QMargins> m = extents(c, id, frame)) return m;
-        if (std::chrono::steady_clock::now() >= deadline) return std::nullopt;
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
+    // The answer is a property on our window.
+    return Ewmh::AwaitFrame([&] { return values(c, id, frame, XCB_ATOM_CARDINAL, 4); });
 }
 
 }  // namespace
@@ -103,17 +81,14 @@ bool FullScreenIsTaken() {
     xcb_connection_t* c = x11Root(root);
     if (!c) return true;
     if (root == XCB_WINDOW_NONE) return false;
-    // A window manager that runs names its own check window, which names itself (a stale
-    // property of one that has ended names a window that is gone).
     const xcb_atom_t check = atom(c, "_NET_SUPPORTING_WM_CHECK");
-    const xcb_window_t wm = windowProperty(c, root, check);
-    if (wm == XCB_WINDOW_NONE || windowProperty(c, wm, check) != wm) return false;
+    if (!Ewmh::ManagerRuns(root, [&](uint32_t window) { return values(c, window, check, XCB_ATOM_WINDOW, 1); })) return false;
     return supported(c, root, atom(c, "_NET_WM_STATE_FULLSCREEN"));
 }
 
 QMargins WindowFrame(QWidget* window, bool makeNative) {
     if (!window) return QMargins();
-    if (std::optional<QMargins> m = frameExtentsBeforeMapping(window, 500)) return *m;
+    if (std::optional<FrameMargins> m = frameExtentsBeforeMapping(window)) return QMargins(m->left, m->top, m->right, m->bottom);
     // Elsewhere the platform knows: on Wayland Qt draws the title bar itself, and the native
     // window knows its margins once made.
     if (makeNative || QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) window->winId();
@@ -123,7 +98,5 @@ QMargins WindowFrame(QWidget* window, bool makeNative) {
 
 QRect CentredClientArea(QWidget* window, const QRect& area) {
     const QMargins m = WindowFrame(window, false);
-    const TRect place = CentredClientArea(Rect(area.left(), area.top(), area.right() + 1, area.bottom() + 1), window->width(),
-                                          window->height(), {m.left(), m.top(), m.right(), m.bottom()});
-    return QRect(place.Left, place.Top, place.Width(), place.Height());
+    return QtRect(CentredClientArea(LayerRect(area), window->width(), window->height(), {m.left(), m.top(), m.right(), m.bottom()}));
 }

@@ -8,6 +8,7 @@
 
 #include "HeadlessBackend.h"
 #include "platform/Controls.h"
+#include "platform/Descriptions.h"
 #include "platform/Forms.h"
 #include "platform/Presents.h"
 #include "platform/Subtitles.h"
@@ -241,6 +242,47 @@ TEST_F(Library, CaptionsGetTheirSubtitlesFromTheOneLookupAndKeepTheirOwnText) {
     EXPECT_EQ(other->Impl()->subtitle, "");
 }
 
+TEST_F(Library, AssistiveToolsAreToldWhichHalfPictureAButtonStandsUnderAndWhatThePictureShows) {
+    Subtitles::Use({{"求める", "&Seek"}});
+    Window* form = nullptr;
+    Application->CreateForm(form);
+    form->SetClientSize(300, 270);
+    struct Case {
+        int left, top, width, height;
+        std::string description;
+    } cases[] = {
+        {4, 204, 145, 33, "Seek. Under Ōzora's picture, on the left"},
+        {152, 204, 145, 33, "Seek. Under Ageha's picture, on the right"},
+        {74, 0, 152, 33, "Seek. Under Ōzora's picture, on the left"},  // centred exactly
+        {75, 0, 151, 33, "Seek. Under Ageha's picture, on the right"},  // its centre right of the middle
+        {320, 160, 33, 29, "Seek"},   // hidden beyond the client area's edge
+        {200, 250, 101, 20, "Seek"},  // reaching beyond it
+        {-1, 0, 10, 10, "Seek"},
+        {10, 10, 0, 10, "Seek"},  // no size
+    };
+    for (const Case& c : cases) {
+        TBitBtn* button = form->button(-1);
+        button->SetBounds(c.left, c.top, c.width, c.height);
+        button->SetCaption("求める");
+        EXPECT_EQ(ButtonDescription(*button), c.description) << c.left << "," << c.top;
+    }
+    TBitBtn* blank = form->button(-1);
+    blank->SetBounds(4, 204, 145, 33);
+    EXPECT_EQ(ButtonDescription(*blank), "Under Ōzora's picture, on the left");
+    TBitBtn loose(nullptr);
+    loose.SetBounds(4, 204, 145, 33);
+    loose.SetCaption("求める");
+    EXPECT_EQ(ButtonDescription(loose), "Seek");
+
+    auto* picture = new TImage(form);
+    picture->SetBounds(0, 0, 300, 200);
+    EXPECT_EQ(PictureName(*picture), PictureName(false));
+    EXPECT_NE(PictureName(false), PictureName(true));
+    auto* hidden = new TImage(form);
+    hidden->SetBounds(312, 0, 53, 57);
+    EXPECT_EQ(PictureName(*hidden), "");
+}
+
 TEST_F(Library, TicksFallOnTheSystemClockAndAreNeverReentered) {
     Window* form = nullptr;
     Application->CreateForm(form);
@@ -324,6 +366,30 @@ TEST_F(Library, TheRunningExecutableIsNamedByItsRealPath) {
     ASSERT_FALSE(exe.empty());
     EXPECT_EQ(exe.front(), '/');
     EXPECT_EQ(exe.substr(exe.rfind('/') + 1), "test_headless");
+}
+
+TEST_F(Library, AnUpdateInsideATickIsPresentedOnceAsTheTickEndsAndAtOnceElsewhere) {
+    Window* form = nullptr;
+    Application->CreateForm(form);
+    form->Update();
+    EXPECT_EQ(form->Impl()->presents, 1);
+    {
+        Presents::TickScope tick(nullptr);
+        form->Update();
+        form->Update();
+        EXPECT_EQ(form->Impl()->presents, 1);
+        EXPECT_FALSE(Presents::gather(nullptr));  // nothing to note without a form
+        {
+            // A box the tick opens: what the tick drew so far first, then at once again.
+            Presents::LoopScope box;
+            EXPECT_EQ(form->Impl()->presents, 2);
+            form->Update();
+            EXPECT_EQ(form->Impl()->presents, 3);
+        }
+        form->Update();
+        EXPECT_EQ(form->Impl()->presents, 3);
+    }
+    EXPECT_EQ(form->Impl()->presents, 4);
 }
 
 TEST_F(Library, AViewAtAScaleShowsEachPixelAsABlockAndRepaintsWholePixels) {
