@@ -22,7 +22,6 @@ public:
     // The canvas changed (only area, unless null): repaint at the next turn of the loop, at
     // the form's Update, or, inside a tick, when the tick's handler returns.
     void markChanged(const TRect* area);
-    bool hasPending() const;
     // Marks what a pending repaint has to paint for the form's next paint.
     void markPendingDirty();
     // Paints what changed now, with every other widget of the window marked dirty.

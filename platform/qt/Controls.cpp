@@ -75,9 +75,6 @@ void ImageWidget::markChanged(const TRect* area) {
     update(changed);
 }
 
-// A change nobody can see (the parts beyond the client area's edge) waits for nothing.
-bool ImageWidget::hasPending() const { return !scaled(owner_->PendingArea()).isEmpty(); }
-
 // Qt leaves an empty area alone.
 void ImageWidget::markPendingDirty() { update(scaled(owner_->PendingArea())); }
 
@@ -139,8 +136,7 @@ void QtBackend::ImageChanged(TImage& image, const TRect* area) {
 void QtBackend::SetButtonCaption(TBitBtn& button, const std::string& caption, const std::string& subtitle) {
     auto* widget = static_cast<SubtitledButton*>(button.Impl()->widget.data());
     widget->setText(QString::fromStdString(caption));
-    widget->setSubtitle(QString::fromStdString(subtitle));
-    widget->setAccessibleDescription(QString::fromStdString(ButtonDescription(button)));
+    widget->setSubtitle(QString::fromStdString(subtitle), QString::fromStdString(ButtonDescription(button)));
 }
 
 void QtBackend::FocusButton(TBitBtn& button) {
