@@ -95,9 +95,9 @@ std::vector<BoxKey> BoxKeys(const std::vector<std::string>& captions, const std:
     std::vector<BoxKey> keys;
     for (size_t i = 0; i < captions.size(); ++i)
         if (std::string key = AccessKey(captions[i]); !key.empty()) keys.push_back({key, int(i)});
-    // A subtitle's key only where the caption has one: a button without a key takes none.
+    // A button without a key takes none from its subtitle.
     for (size_t i = 0; i < captions.size() && i < subtitles.size(); ++i)
-        if (std::string key = AccessKey(subtitles[i]); !key.empty() && !AccessKey(captions[i]).empty())
+        if (std::string key = AccessKey(subtitles[i]); !key.empty() && SubtitleMarksKey(captions[i]))
             keys.push_back({key, int(i)});
     return keys;
 }

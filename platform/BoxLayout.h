@@ -52,6 +52,9 @@ BoxLayout LayOutBoxAtScale(int chosen, bool mayShrink, const std::function<BoxPa
 // and marks none. "" for none.
 std::string AccessKey(const std::string& text);
 
+// Whether a subtitle's "&" marks a key beneath this caption: only where the caption marks one.
+inline bool SubtitleMarksKey(const std::string& caption) { return !AccessKey(caption).empty(); }
+
 // A box's access keys in the order a key press tries them: the captions' ("はい(&Y)": Y), then
 // those the subtitles mark where their caption marks one too ("&Ja" beneath はい(&Y): J).
 struct BoxKey {

@@ -1,4 +1,4 @@
-// The real Qt boxes: the presenter that builds them, and the loop scope a box runs in.
+// The real Qt boxes: the presenter that builds, lays out and shows them.
 #include <QApplication>
 #include <QDialog>
 #include <QFontMetrics>

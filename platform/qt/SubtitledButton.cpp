@@ -42,8 +42,7 @@ void SubtitledButton::paintEvent(QPaintEvent* event) {
     const QRect contents = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
     const QFontMetrics big(font()), small(subtitleFont());
     const int mnemonic = style()->styleHint(QStyle::SH_UnderlineShortcut, &option, this) ? Qt::TextShowMnemonic : Qt::TextHideMnemonic;
-    // A subtitle's "&" is a key only where the caption has one.
-    const int subtitleMnemonic = AccessKey(caption.toStdString()).empty() ? int(Qt::TextHideMnemonic) : mnemonic;
+    const int subtitleMnemonic = SubtitleMarksKey(caption.toStdString()) ? mnemonic : int(Qt::TextHideMnemonic);
     const QRect subtitleLines = small.boundingRect(contents, Qt::AlignHCenter | Qt::TextWordWrap | subtitleMnemonic, subtitle_);
     const ButtonLines lines = SubtitledButtonLines(contents.top(), contents.height(), big.height(), subtitleLines.height(), small.height());
     const QRect captionArea(contents.left(), lines.captionTop, contents.width(), big.height());

@@ -195,7 +195,9 @@ TEST(BoxKeys, TheCaptionsKeysComeFirstThenThoseTheSubtitlesMark) {
     EXPECT_EQ(list(BoxKeys({"はい(&Y)", "いいえ(&N)"}, {"&Ja", "N&ein"})), "Y0 N1 J0 e1 ");
     // A subtitle marking the other button's key comes after the caption's: Y stays はい's.
     EXPECT_EQ(list(BoxKeys({"はい(&Y)", "いいえ(&N)"}, {"&Ja", "&Y"})), "Y0 N1 J0 Y1 ");
-    // A button whose caption has no key takes none from its subtitle.
+    // A button whose caption has no key takes none from its subtitle, nor draws its "&".
+    EXPECT_TRUE(SubtitleMarksKey("はい(&Y)"));
+    EXPECT_FALSE(SubtitleMarksKey("OK") || SubtitleMarksKey("a && b"));
     EXPECT_EQ(list(BoxKeys({"OK"}, {"&Gut"})), "");
     EXPECT_EQ(list(BoxKeys({"はい(&Y)", "いいえ(&N)"}, {})), "Y0 N1 ");
 }
