@@ -15,6 +15,10 @@ bool FormWindow::setSubtitle(const std::string& subtitle) {
     return true;
 }
 
+void FormWindow::fontChanged() {
+    if (!subtitle().empty()) applySize();
+}
+
 void FormWindow::setFullScreen(bool on) {
     if (on == fullScreen()) return;
     if (on) {

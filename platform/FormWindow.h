@@ -31,6 +31,8 @@ public:
     // again. Returns whether it changed.
     const std::string& subtitle() const { return fit_.Subtitle(); }
     bool setSubtitle(const std::string& subtitle);
+    // The form's font changed: the caption's subtitle, set in it, is measured and sized again.
+    void fontChanged();
 
     // Full screen: asked of the window manager where one takes the request, else the window
     // covers the screen by its own geometry (a kiosk, a bare X session, where nothing frames

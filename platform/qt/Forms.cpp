@@ -17,7 +17,6 @@
 #include "platform/qt/QtTextInk.h"
 #include "platform/qt/FrameExtents.h"
 #include "platform/FontFaces.h"
-#include "platform/qt/SubtitledButton.h"
 
 namespace {
 TRect tRect(const QRect& r) { return Rect(r.left(), r.top(), r.left() + r.width(), r.top() + r.height()); }
@@ -197,8 +196,7 @@ void QtBackend::SetCaption(TForm& form, const std::string& caption, const std::s
 void QtBackend::SetFont(TForm& form, const TFont& given) {
     QWidget* w = form.Impl()->widget();
     form.Impl()->setFont(QtFont(given, JapaneseFaces(given.Name)));
-    // The caption's subtitle is set in the form's font.
-    if (!form.Impl()->subtitle().empty()) form.Impl()->applySize();
+    form.Impl()->fontChanged();
     QPalette palette = w->palette();
     if (given.Color != clWindowText) {
         const QColor color(GetRValue(given.Color), GetGValue(given.Color), GetBValue(given.Color));

@@ -1,7 +1,7 @@
 #pragma once
 // The desktop backend: Qt widgets for the forms and controls, Qt's boxes and event loop.
 // Its functions are defined beside what they work on (Forms.cpp, Controls.cpp, Dialogs.cpp,
-// Timer.cpp, Application.cpp); text is inked by QtTextInk.cpp.
+// Timer.cpp, Application.cpp, Translations.cpp); text is inked by QtTextInk.cpp.
 #include "platform/Backend.h"
 #include "platform/qt/QtTextInk.h"
 

@@ -54,7 +54,8 @@ public:
     void activate() override { asked.push_back("activate"); }
     void laidOut(bool) override {}
     void repaint() override {}
-    int subtitleHeight(int scale, int) const override { return 10 * scale; }
+    int textHeight = 10;  // the subtitle's, at scale 1, in the form's font
+    int subtitleHeight(int scale, int) const override { return textHeight * scale; }
 };
 
 class Window : public ::testing::Test {
@@ -204,6 +205,11 @@ TEST_F(Window, AFrameThatNeverComesLeavesTheWindowFittedWithoutOneAfterThreeSeco
 }
 
 TEST_F(Window, TheCaptionsSubtitleHasItsLineAboveTheClientArea) {
+    // Without a subtitle a new font sizes nothing.
+    window.place.Bottom += 5;
+    window.fontChanged();
+    EXPECT_EQ(window.place.Height(), 125);
+    window.applySize();
     EXPECT_TRUE(window.setSubtitle("a\nsubtitle"));
     EXPECT_EQ(window.subtitle(), "a subtitle");
     // A text of 20 and 4 pixels of padding at each edge, at scale 2.
@@ -211,6 +217,11 @@ TEST_F(Window, TheCaptionsSubtitleHasItsLineAboveTheClientArea) {
     EXPECT_EQ(window.laid().line, Rect(0, 0, 200, 28));
     EXPECT_EQ(window.laid().client, Rect(0, 28, 200, 148));
     EXPECT_FALSE(window.setSubtitle("a subtitle"));
+    // A larger font makes the line taller.
+    window.textHeight = 15;
+    window.fontChanged();
+    EXPECT_EQ(window.place.Height(), 120 + 38);
+    EXPECT_EQ(window.laid().client, Rect(0, 38, 200, 158));
 }
 
 }  // namespace
