@@ -19,7 +19,6 @@
 #include "platform/FontFaces.h"
 
 namespace {
-TRect tRect(const QRect& r) { return Rect(r.left(), r.top(), r.left() + r.width(), r.top() + r.height()); }
 FrameMargins frameMargins(const QMargins& m) { return {m.left(), m.top(), m.right(), m.bottom()}; }
 // A font given in the form's pixels, at the scale.
 QFont atScale(QFont font, int scale) {
@@ -86,14 +85,14 @@ void FormImpl::applyFrame() {
     if (wasVisible) widget_->show();
 }
 
-TRect FormImpl::geometry() const { return tRect(widget_->geometry()); }
+TRect FormImpl::geometry() const { return LayerRect(widget_->geometry()); }
 
 void FormImpl::setGeometry(const TRect& geometry) { widget_->setGeometry(QtRect(geometry)); }
 
 TRect FormImpl::screenArea(bool available) const {
     const QScreen* screen = widget_->screen() ? widget_->screen() : QGuiApplication::primaryScreen();
     if (!screen) return TRect{};
-    return tRect(available ? screen->availableGeometry() : screen->geometry());
+    return LayerRect(available ? screen->availableGeometry() : screen->geometry());
 }
 
 FrameMargins FormImpl::frame() { return frameMargins(WindowFrame(widget_, false)); }
