@@ -45,10 +45,6 @@ const Texts = (function () {
       ended: qsTranslate('Page', 'The play has ended. Plays so far:'),
       endedTitle: qsTranslate('Page', 'The end'),
       playAgain: qsTranslate('Page', 'Play again'),
-      // What the program says of the picture (its own context), the names written as the
-      // subtitles write them.
-      picture: qsTranslate('Descriptions', 'The picture: two halves, Ōzora on the left and Ageha on the right, flickering'),
-      pictureGently: qsTranslate('Descriptions', 'The picture: two halves, Ōzora on the left and Ageha on the right, changing a few lines at a time'),
       loadingNow: qsTranslate('Page', 'Loading the piece…'),
       loadingStep: qsTranslate('Page', 'Loading the piece… (%1 of %2 files)'),
       waitingStorage: qsTranslate('Page', 'Waiting for the browser’s storage…'),

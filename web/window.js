@@ -38,15 +38,19 @@ const PlayWindow = (function () {
     return /[\u3000-\u30ff\u3400-\u9fff\uff00-\uffef]/.test(text) ? 'ja' : document.documentElement.lang;
   }
 
-  // The screen picture is one image with a name; the back pictures are never seen.
-  function describeControl(el) {
-    if (el.id === 'cg') {
-      el.setAttribute('role', 'img');
-      el.setAttribute('aria-label', (Page.state.options || '').split(' ').includes('--gentle') ? Page.texts.pictureGently : Page.texts.picture);
-      el.lang = document.documentElement.lang;
-    } else if (el.id === 'bak1' || el.id === 'bak2') {
+  // The screen picture is one image with a name, from the program; the back pictures have
+  // none and are never seen.
+  function namePicture(el, name) {
+    if (!name) {
+      el.removeAttribute('role');
+      el.removeAttribute('aria-label');
       el.setAttribute('aria-hidden', 'true');
+      return;
     }
+    el.removeAttribute('aria-hidden');
+    el.setAttribute('role', 'img');
+    el.setAttribute('aria-label', name);
+    el.lang = document.documentElement.lang;
   }
 
   function putImage(canvas, bytes, width, height, x, y, w, h, viewWidth, viewHeight) {
@@ -154,7 +158,6 @@ const PlayWindow = (function () {
     controlName(handle, name) {
       const el = controls.get(handle);
       el.id = name;
-      describeControl(el);
     },
     controlBounds(handle, l, t, w, h) {
       const el = controls.get(handle);
@@ -177,11 +180,13 @@ const PlayWindow = (function () {
         putSubtitle(b, subtitle);
       }
     },
-    // What a screen reader tells after a button's caption, from the program (its subtitle, then
-    // the picture it stands under): it takes the subtitle's place as the button's description.
-    // It is kept out of sight beside the window, not in the button, whose text stays its caption.
-    buttonDescription(handle, description) {
+    // What a screen reader tells of a control, from the program: a picture's name, or what it
+    // tells after a button's caption (its subtitle, then the picture it stands under), which
+    // takes the subtitle's place as the button's description. That is kept out of sight beside
+    // the window, not in the button, whose text stays its caption.
+    controlDescription(handle, description) {
       const b = controls.get(handle);
+      if (b.tagName !== 'BUTTON') return namePicture(b, description);
       const old = $('description-' + handle);
       if (old) old.remove();
       const subtitle = b.querySelector(':scope > .subtitle[id]');

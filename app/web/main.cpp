@@ -9,6 +9,7 @@
 #include "app/Start.h"
 #include "platform/Forms.h"
 #include "platform/Translations.h"
+#include "platform/WindowChoice.h"
 #include "platform/web/Page.h"
 #include "platform/web/Storage.h"
 #include "app/web/WarmUp.h"
@@ -28,6 +29,8 @@ int main() {
         pn_stop(read.mistake.c_str());
         return 1;
     }
+    // The picture's name says how it is played, as on the desktop; the page places the window.
+    SetWindowChoice({1, false, read.gentle});
     StartPlay(PlayChoices{read.gentle, read.subtitles.value_or(""), read.seed});
     pn_count(PlayRecord.PlayCount);
     // The page turns the loop from here on; the play's end comes back here.

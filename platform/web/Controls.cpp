@@ -51,6 +51,15 @@ ControlImpl* newControl(int kind) {
     pn_control_create(impl->handle, kind);
     return impl;
 }
+
+// What assistive tools tell of a control follows where it lies: the picture in the window has
+// a name, the hidden ones none; a button says which half-picture it stands under.
+void describe(TControl& control) {
+    const auto* button = dynamic_cast<const TBitBtn*>(&control);
+    const auto* image = dynamic_cast<const TImage*>(&control);
+    const std::string text = button ? ButtonDescription(*button) : image ? PictureName(*image) : std::string();
+    pn_control_description(control.Impl()->handle, text.c_str());
+}
 }  // namespace
 
 namespace Screen {
@@ -80,6 +89,7 @@ void WebBackend::DestroyControl(TControl&, ControlImpl* impl) {
 
 void WebBackend::SetBounds(TControl& control) {
     pn_control_bounds(control.Impl()->handle, control.Left(), control.Top(), control.Width(), control.Height());
+    describe(control);
 }
 
 void WebBackend::SetName(TControl& control) { pn_control_name(control.Impl()->handle, control.Name().c_str()); }
@@ -89,7 +99,7 @@ void WebBackend::ImageChanged(TImage&, const TRect*) {}
 
 void WebBackend::SetButtonCaption(TBitBtn& button, const std::string& caption, const std::string& subtitle) {
     pn_button_caption(button.Impl()->handle, caption.c_str(), subtitle.c_str());
-    pn_button_description(button.Impl()->handle, ButtonDescription(button).c_str());
+    describe(button);
 }
 
 void WebBackend::FocusButton(TBitBtn& button) { pn_button_focus(button.Impl()->handle); }

@@ -12,8 +12,9 @@ void pn_control_destroy(int handle);
 void pn_control_name(int handle, const char* name);
 void pn_control_bounds(int handle, int left, int top, int width, int height);
 void pn_button_caption(int handle, const char* caption, const char* subtitle);  // subtitle: "" for none
-// What assistive tools tell after the button's caption (ButtonDescription): "" for nothing.
-void pn_button_description(int handle, const char* description);
+// What assistive tools tell of a control: after a button's caption, its description
+// (ButtonDescription, "" for nothing); a picture's name (PictureName, "" hides it).
+void pn_control_description(int handle, const char* description);
 void pn_button_order(const int* handles, int count);
 void pn_button_focus(int handle);
 int pn_button_focused(int handle);

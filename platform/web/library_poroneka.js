@@ -7,8 +7,8 @@ mergeInto(LibraryManager.library, {
   pn_control_bounds: function (handle, l, t, w, h) { Module.page.controlBounds(handle, l, t, w, h); },
   pn_button_caption: function (handle, c, s) { Module.page.buttonCaption(handle, UTF8ToString(c), UTF8ToString(s)); },
   // A page that does not show descriptions yet lets them go.
-  pn_button_description: function (handle, d) {
-    if (Module.page.buttonDescription) Module.page.buttonDescription(handle, UTF8ToString(d));
+  pn_control_description: function (handle, d) {
+    if (Module.page.controlDescription) Module.page.controlDescription(handle, UTF8ToString(d));
   },
   pn_button_order: function (ptr, n) {
     var handles = [];
