@@ -48,8 +48,6 @@ public:
     virtual void ShowForm(TForm& form) = 0;
     virtual void HideForm(TForm& form, TCloseAction action) = 0;
     virtual bool FormVisible(const TForm& form) = 0;
-    // Whether a control of the form holds the form's focus.
-    virtual bool FormHasFocus(const TForm& form) = 0;
     // Carries out the form's pending redraws now: a synchronous repaint (Presents.h says when).
     virtual void PresentForm(TForm& form) = 0;
 
@@ -69,10 +67,8 @@ public:
     // A timer's clock and wake-up (TimerCore.h).
     virtual std::unique_ptr<TimerCore> CreateTimer(TTimer& timer, TForm* owner) = 0;
 
-    // Boxes: the backend's own, used while no presenter is installed, and the way one runs
-    // (with whatever the backend's loops need around a box).
+    // Boxes: the backend's own, used while no presenter is installed.
     virtual DialogPresenter& Boxes() = 0;
-    virtual TModalResult RunBox(const BoxRequest& box, DialogPresenter& presenter) = 0;
 
     // How a text run is inked (only the font's Name, size and Style matter).
     virtual TextInk InkText(const TFont& font, const std::string& text) = 0;

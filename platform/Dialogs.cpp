@@ -1,5 +1,5 @@
 // What each box shows and how its buttons answer: the same for every backend. A backend
-// gives the real presenter and the way a box's own loop runs (Backend.h).
+// gives the real presenter, which runs a box in its own loop (Backend.h).
 #include "platform/Dialogs.h"
 
 #include "platform/Backend.h"
@@ -49,7 +49,7 @@ TModalResult present(BoxRequest box) {
     // A box runs its own event loop: what a tick drew before it opened is on screen first, and
     // while it is open the windows behind it present at once again.
     Presents::LoopScope loop;
-    return backend.RunBox(box, currentPresenter ? *currentPresenter : backend.Boxes());
+    return (currentPresenter ? *currentPresenter : backend.Boxes()).Present(box);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // first tab stop focused. The backend shows it in a window of its own.
 #include "platform/Forms.h"
 
+#include <algorithm>
+
 #include "platform/Backend.h"
 #include "platform/Presents.h"
 #include "platform/Subtitles.h"
@@ -98,7 +100,9 @@ void TForm::TabOrderChanged() { TheBackend().SetTabOrder(*this, members_.buttons
 void TForm::Show() {
     TabOrderChanged();
     TheBackend().ShowForm(*this);
-    if (!TheBackend().FormHasFocus(*this))
+    // Where none of its buttons holds the form's focus, the first tab stop takes it.
+    const std::vector<TBitBtn*>& buttons = members_.buttons();
+    if (std::none_of(buttons.begin(), buttons.end(), [](const TBitBtn* b) { return TheBackend().ButtonFocused(*b); }))
         if (TBitBtn* first = members_.firstTabStop()) first->SetFocus();
 }
 

@@ -33,7 +33,6 @@ public:
     void ShowForm(TForm&) override {}
     void HideForm(TForm&, TCloseAction) override {}
     bool FormVisible(const TForm&) override { return false; }
-    bool FormHasFocus(const TForm&) override { return false; }
     void PresentForm(TForm&) override {}
 
     ControlImpl* CreateImage(TImage&) override { return nullptr; }
@@ -49,7 +48,6 @@ public:
     std::unique_ptr<TimerCore> CreateTimer(TTimer& timer, TForm* owner) override;
 
     DialogPresenter& Boxes() override;
-    TModalResult RunBox(const BoxRequest& box, DialogPresenter& presenter) override { return presenter.Present(box); }
 
     TextInk InkText(const TFont& font, const std::string& text) override { return ProgramBackend().InkText(font, text); }
 

@@ -229,5 +229,3 @@ DialogPresenter& QtBackend::Boxes() {
     static QtDialogPresenter presenter;
     return presenter;
 }
-
-TModalResult QtBackend::RunBox(const BoxRequest& box, DialogPresenter& presenter) { return presenter.Present(box); }

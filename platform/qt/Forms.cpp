@@ -227,6 +227,4 @@ void QtBackend::ShowForm(TForm& form) {
     form.Impl()->widget()->show();
 }
 
-bool QtBackend::FormHasFocus(const TForm& form) { return form.Impl()->widget()->focusWidget() != nullptr; }
-
 bool QtBackend::FormVisible(const TForm& form) { return form.Impl()->widget()->isVisible(); }

@@ -25,7 +25,6 @@ public:
     void ShowForm(TForm& form) override;
     void HideForm(TForm& form, TCloseAction action) override;
     bool FormVisible(const TForm& form) override;
-    bool FormHasFocus(const TForm& form) override;
     void PresentForm(TForm& form) override;
 
     ControlImpl* CreateImage(TImage& image) override;
@@ -41,7 +40,6 @@ public:
     std::unique_ptr<TimerCore> CreateTimer(TTimer& timer, TForm* owner) override;
 
     DialogPresenter& Boxes() override;
-    TModalResult RunBox(const BoxRequest& box, DialogPresenter& presenter) override;
 
     TextInk InkText(const TFont& font, const std::string& text) override { return QtTextInk(font, text); }
 

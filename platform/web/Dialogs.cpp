@@ -66,5 +66,3 @@ DialogPresenter& WebBackend::Boxes() {
     static PageDialogPresenter presenter;
     return presenter;
 }
-
-TModalResult WebBackend::RunBox(const BoxRequest& box, DialogPresenter& presenter) { return presenter.Present(box); }

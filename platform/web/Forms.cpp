@@ -61,9 +61,3 @@ void WebBackend::ShowForm(TForm& form) {
 }
 
 bool WebBackend::FormVisible(const TForm& form) { return form.Impl()->visible; }
-
-bool WebBackend::FormHasFocus(const TForm& form) {
-    for (TBitBtn* b : form.Members().buttons())
-        if (pn_button_focused(b->Impl()->handle)) return true;
-    return false;
-}

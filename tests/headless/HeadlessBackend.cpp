@@ -103,11 +103,6 @@ void HeadlessBackend::HideForm(TForm& form, TCloseAction action) {
     form.Impl()->hiddenAs = action;
 }
 
-bool HeadlessBackend::FormHasFocus(const TForm& form) {
-    const std::vector<TBitBtn*>& buttons = form.Members().buttons();
-    return focused && std::find(buttons.begin(), buttons.end(), focused) != buttons.end();
-}
-
 void HeadlessBackend::DestroyControl(TControl& control, ControlImpl* impl) {
     if (focused == &control) focused = nullptr;
     delete impl;

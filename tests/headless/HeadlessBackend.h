@@ -64,7 +64,6 @@ public:
     void ShowForm(TForm& form) override;
     void HideForm(TForm& form, TCloseAction action) override;
     bool FormVisible(const TForm& form) override { return form.Impl()->visible; }
-    bool FormHasFocus(const TForm& form) override;
     void PresentForm(TForm& form) override { ++form.Impl()->presents; }
 
     ControlImpl* CreateImage(TImage&) override { return new ControlImpl; }
@@ -83,7 +82,6 @@ public:
     void forget(TimerCore* timer);
 
     DialogPresenter& Boxes() override;
-    TModalResult RunBox(const BoxRequest& box, DialogPresenter& presenter) override { return presenter.Present(box); }
 
     // A cell of half the font's height a byte, without ink.
     TextInk InkText(const TFont& font, const std::string& text) override;

@@ -244,7 +244,9 @@ TEST(OwnFileReadsTest, WhatIsKeptHoldsTheHeadAndEveryReadJoinedInOrder) {
         for (size_t i = 0; i < keeps.size(); ++i) {
             EXPECT_LT(keeps[i].offset, keeps[i].end);
             EXPECT_LE(keeps[i].end, c.size);
-            if (i) EXPECT_GT(keeps[i].offset, keeps[i - 1].end) << "apart, in order";
+            if (i) {
+                EXPECT_GT(keeps[i].offset, keeps[i - 1].end) << "apart, in order";
+            }
         }
         for (const ByteRange& r : reads) {
             if (r.end <= r.offset) continue;

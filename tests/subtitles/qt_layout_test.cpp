@@ -262,7 +262,7 @@ protected:
             dialog->done(mrOk);
         });
         poll.start();
-        TheBackend().RunBox(box, TheBackend().Boxes());
+        TheBackend().Boxes().Present(box);
         return seen;
     }
 };
@@ -305,7 +305,7 @@ TEST_F(RealBox, AScreenReaderHearsTheTextAndItsSubtitleOnce) {
         dialog->done(mrOk);
     });
     poll.start();
-    TheBackend().RunBox(box, TheBackend().Boxes());
+    TheBackend().Boxes().Present(box);
     EXPECT_EQ(textName, QString::fromStdString(box.Text + "\n" + box.TextSubtitle));
     EXPECT_FALSE(textHidden);
     EXPECT_TRUE(subtitleHidden || subtitleName.isEmpty()) << subtitleName.toStdString();
@@ -333,7 +333,7 @@ TEST_F(RealBox, ASubtitlesAccessKeyPressesItsButton) {
             QTest::keyClick(dialog, key);
         });
         poll.start();
-        EXPECT_EQ(TheBackend().RunBox(box, TheBackend().Boxes()), result);
+        EXPECT_EQ(TheBackend().Boxes().Present(box), result);
         EXPECT_EQ(descriptions, (QStringList{QStringLiteral("Ja"), QStringLiteral("Nein")}));
     }
 }
