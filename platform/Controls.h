@@ -22,6 +22,7 @@ public:
     int Top() const { return top_; }
     int Width() const { return width_; }
     int Height() const { return height_; }
+    TRect BoundsRect() const { return Rect(left_, top_, left_ + width_, top_ + height_); }
     TForm* Parent() const { return parent_; }
     ControlImpl* Impl() const { return impl_; }
 

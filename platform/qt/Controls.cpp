@@ -114,10 +114,9 @@ void QtBackend::DestroyControl(TControl&, ControlImpl* impl) { delete impl; }
 void QtBackend::SetBounds(TControl& control) {
     QWidget* w = control.Impl()->widget;
     if (!w) return;
-    // In the form's own pixels, times its scale.
+    // In the form's own pixels, times its scale, as a picture's pixels are.
     TForm* form = control.Parent();
-    w->setGeometry(form ? form->Impl()->scaled(control.Left(), control.Top(), control.Width(), control.Height())
-                        : QRect(control.Left(), control.Top(), control.Width(), control.Height()));
+    w->setGeometry(QtRect(TImage::Scaled(control.BoundsRect(), form ? form->Impl()->scale() : 1)));
     // Which half-picture a button stands under follows where it lies; the picture in the
     // window has a name (the hidden ones beyond its edge have none).
     if (const auto* button = dynamic_cast<const TBitBtn*>(&control))

@@ -43,9 +43,6 @@ public:
     // The client area, parent of the controls: the whole window while it is framed, centred
     // in it in full screen. It clips the controls that lie beyond its edge.
     QWidget* clientArea() const { return client_; }
-    QRect scaled(int left, int top, int width, int height) const {
-        return QRect(left * scale(), top * scale(), width * scale(), height * scale());
-    }
 
     // Repaints at once whatever changed in its pictures: one flush of the window.
     void repaintPending();
