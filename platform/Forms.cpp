@@ -102,7 +102,7 @@ void TForm::Show() {
     TheBackend().ShowForm(*this);
     // Where none of its buttons holds the form's focus, the first tab stop takes it.
     const std::vector<TBitBtn*>& buttons = members_.buttons();
-    if (std::none_of(buttons.begin(), buttons.end(), [](const TBitBtn* b) { return TheBackend().ButtonFocused(*b); }))
+    if (std::none_of(buttons.begin(), buttons.end(), [](const TBitBtn* b) { return b->Focused(); }))
         if (TBitBtn* first = members_.firstTabStop()) first->SetFocus();
 }
 

@@ -23,8 +23,7 @@ std::string MessagesFile(const std::string& language) {
 
 std::string MessagesFileLanguage(const std::string& file) {
     const std::string_view name(file);
-    if (name.size() <= filePrefix.size() + fileSuffix.size() || name.substr(0, filePrefix.size()) != filePrefix ||
-        name.substr(name.size() - fileSuffix.size()) != fileSuffix)
+    if (name.size() <= filePrefix.size() + fileSuffix.size() || !name.starts_with(filePrefix) || !name.ends_with(fileSuffix))
         return std::string();
     return std::string(name.substr(filePrefix.size(), name.size() - filePrefix.size() - fileSuffix.size()));
 }
