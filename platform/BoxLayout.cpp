@@ -20,8 +20,8 @@ BoxLayout LayOutBox(int k, const BoxParts& parts) {
     // Nothing wider than the screen less a little, where there is one; no larger with its frame.
     const bool screen = !Empty(parts.screen);
     const int widest = screen ? parts.screen.width - 16 : INT_MAX / 2;
-    const BoxSize room = screen ? BoxSize{std::max(1, parts.screen.width - parts.frame.width),
-                                          std::max(1, parts.screen.height - parts.frame.height)}
+    const BoxSize room = screen ? BoxSize{std::max(1, parts.screen.width - parts.frame.Width()),
+                                          std::max(1, parts.screen.height - parts.frame.Height())}
                                 : BoxSize{INT_MAX / 2, INT_MAX / 2};
     const bool icon = !Empty(parts.icon);
     const int iconColumn = icon ? parts.icon.width + m.column : 0;

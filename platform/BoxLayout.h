@@ -7,6 +7,7 @@
 
 #include "platform/Dialogs.h"
 #include "platform/Graphics.h"
+#include "platform/WindowScale.h"
 
 struct BoxSize {
     int width = 0, height = 0;
@@ -21,7 +22,7 @@ struct BoxParts {
     int caption = 0;    // what the title bar needs to show the caption whole (TitleBarWidth)
     int scrollBar = 0;  // a vertical scroll bar's width
     BoxSize screen;  // the screen's available area; {0, 0} without a screen
-    BoxSize frame;   // what the window manager's frame adds around the box
+    FrameMargins frame;  // the window manager's frame around the box
 };
 
 // Where each part goes, in the box's client area; the text and the subtitle in their block.

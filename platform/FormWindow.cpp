@@ -87,7 +87,7 @@ bool FormWindow::frameLooked(const FrameMargins& frame) {
 void FormWindow::fitTo(const FrameMargins& frame, bool say) {
     const TRect area = screenArea(true);
     if (area.Width() <= 0) return;
-    if (fit_.FitTo(area.Width(), area.Height(), frame.left + frame.right, frame.top + frame.bottom, say)) applySize();
+    if (fit_.FitTo(area.Width(), area.Height(), frame.Width(), frame.Height(), say)) applySize();
 }
 
 void FormWindow::layOut() {

@@ -61,6 +61,8 @@ private:
 // The widths of the frame a window manager puts around a window.
 struct FrameMargins {
     int left = 0, top = 0, right = 0, bottom = 0;
+    int Width() const { return left + right; }
+    int Height() const { return top + bottom; }
 };
 
 // Where a window's client area of width × height goes so that the whole window, frame and

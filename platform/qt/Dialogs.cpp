@@ -161,9 +161,8 @@ BoxDialog::BoxDialog(const BoxRequest& box, QWidget* parent, int k, QScreen* scr
     // resize differently); place() gives it its own.
     if (screen) {
         setFixedSize(size());
-        const QMargins frame = WindowFrame(this, true);
         parts.screen = sizeOf(screen->availableGeometry().size());
-        parts.frame = {frame.left() + frame.right(), frame.top() + frame.bottom()};
+        parts.frame = WindowFrame(this, true);
     }
 }
 
@@ -206,7 +205,10 @@ public:
         BoxDialog& dialog = *built;
         dialog.place(layout);
 
-        if (screen) dialog.setGeometry(CentredClientArea(&dialog, screen->availableGeometry()));
+        if (screen) {
+            const TRect area = LayerRect(screen->availableGeometry());
+            dialog.setGeometry(QtRect(CentredClientArea(area, dialog.width(), dialog.height(), dialog.parts.frame)));
+        }
         QPointer<QWidget> before = QApplication::activeWindow();
         if (!before) before = parent;
         // The box takes the keyboard as soon as it shows, also where no window manager

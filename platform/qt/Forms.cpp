@@ -5,7 +5,6 @@
 #include <QPaintEvent>
 #include <QScreen>
 #include <QTimer>
-#include <QWindow>
 
 #include "platform/Controls.h"
 #include "platform/Presents.h"
@@ -19,7 +18,6 @@
 #include "platform/FontFaces.h"
 
 namespace {
-FrameMargins frameMargins(const QMargins& m) { return {m.left(), m.top(), m.right(), m.bottom()}; }
 // A font given in the form's pixels, at the scale.
 QFont atScale(QFont font, int scale) {
     if (font.pixelSize() > 0) font.setPixelSize(font.pixelSize() * scale);
@@ -95,10 +93,9 @@ TRect FormImpl::screenArea(bool available) const {
     return LayerRect(available ? screen->availableGeometry() : screen->geometry());
 }
 
-FrameMargins FormImpl::frame() { return frameMargins(WindowFrame(widget_, false)); }
+FrameMargins FormImpl::frame() { return WindowFrame(widget_, false); }
 
-// On Wayland Qt makes the title bar as the window shows.
-bool FormImpl::frameComesLater() const { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
+bool FormImpl::frameComesLater() const { return OnWayland(); }
 
 void FormImpl::setSize(int width, int height, bool fixed) {
     if (fixed) {
@@ -125,7 +122,7 @@ void FormImpl::fitAgainOnceShown() {
     auto* poll = new QTimer(widget_);
     poll->setInterval(FrameLookMs);
     QObject::connect(poll, &QTimer::timeout, widget_, [this, poll] {
-        if (frameLooked(frameMargins(widget_->windowHandle() ? widget_->windowHandle()->frameMargins() : QMargins())))
+        if (frameLooked(KnownFrame(widget_)))
             poll->deleteLater();
     });
     poll->start();

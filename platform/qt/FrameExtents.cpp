@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "platform/Ewmh.h"
-#include "platform/qt/BitmapImage.h"
 
 namespace {
 
@@ -86,17 +85,18 @@ bool FullScreenIsTaken() {
     return supported(c, root, atom(c, "_NET_WM_STATE_FULLSCREEN"));
 }
 
-QMargins WindowFrame(QWidget* window, bool makeNative) {
-    if (!window) return QMargins();
-    if (std::optional<FrameMargins> m = frameExtentsBeforeMapping(window)) return QMargins(m->left, m->top, m->right, m->bottom);
+FrameMargins WindowFrame(QWidget* window, bool makeNative) {
+    if (!window) return {};
+    if (std::optional<FrameMargins> m = frameExtentsBeforeMapping(window)) return *m;
     // Elsewhere the platform knows: on Wayland Qt draws the title bar itself, and the native
     // window knows its margins once made.
-    if (makeNative || QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) window->winId();
-    if (const QWindow* w = window->windowHandle()) return w->frameMargins();
-    return QMargins();
+    if (makeNative || OnWayland()) window->winId();
+    return KnownFrame(window);
 }
 
-QRect CentredClientArea(QWidget* window, const QRect& area) {
-    const QMargins m = WindowFrame(window, false);
-    return QtRect(CentredClientArea(LayerRect(area), window->width(), window->height(), {m.left(), m.top(), m.right(), m.bottom()}));
+FrameMargins KnownFrame(const QWidget* window) {
+    const QMargins m = window->windowHandle() ? window->windowHandle()->frameMargins() : QMargins();
+    return {m.left(), m.top(), m.right(), m.bottom()};
 }
+
+bool OnWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }

@@ -66,7 +66,7 @@ TEST(BoxLayout, EveryBoxKeepsItsPartsApartItsButtonsCentredAndFitsTheRoom) {
         EXPECT_EQ(box.scrolls, c.scrolls);
         EXPECT_EQ(box.fits, !c.scrolls);
         const bool screen = c.parts.screen.width > 0;
-        const BoxSize room = screen ? BoxSize{c.parts.screen.width - c.parts.frame.width, c.parts.screen.height - c.parts.frame.height}
+        const BoxSize room = screen ? BoxSize{c.parts.screen.width - c.parts.frame.Width(), c.parts.screen.height - c.parts.frame.Height()}
                                     : BoxSize{1 << 30, 1 << 30};
         const int widest = screen ? c.parts.screen.width - 16 : 1 << 30;
         EXPECT_LE(box.client.height, room.height);
