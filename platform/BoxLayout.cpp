@@ -5,6 +5,8 @@
 #include <cstdio>
 
 #include "platform/BoxMeasures.h"
+#include "platform/FormWindow.h"
+#include "platform/WindowChoice.h"
 
 namespace {
 
@@ -79,6 +81,10 @@ BoxLayout LayOutBoxAtScale(int chosen, bool mayShrink, const std::function<BoxPa
         layout = LayOutBox(k, measure(k));
     }
     return layout;
+}
+
+BoxLayout LayOutBoxOver(FormWindow* main, const std::function<BoxParts(int k)>& measure) {
+    return LayOutBoxAtScale(main ? main->boxScale() : CurrentWindowChoice().scale, !main, measure);
 }
 
 std::string AccessKey(const std::string& text) {

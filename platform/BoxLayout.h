@@ -9,6 +9,8 @@
 #include "platform/Graphics.h"
 #include "platform/WindowScale.h"
 
+class FormWindow;
+
 struct BoxSize {
     int width = 0, height = 0;
 };
@@ -48,6 +50,10 @@ BoxLayout LayOutBox(int k, const BoxParts& parts);
 // largest below it at which it fits the room without scrolling, 1 at the least. `measure` is
 // asked for the scales from `chosen` down; the last one asked is the scale returned.
 BoxLayout LayOutBoxAtScale(int chosen, bool mayShrink, const std::function<BoxParts(int k)>& measure);
+// A box over the main window `main` (nullptr before there is one): at the window's scale, fitted
+// to the screen first if it has not shown yet; before a window, at the chosen one or the largest
+// below it at which the box fits the room.
+BoxLayout LayOutBoxOver(FormWindow* main, const std::function<BoxParts(int k)>& measure);
 
 // The key a text marks with "&" ("はい(&Y)": "Y"), as one UTF-8 character; "&&" is a plain "&"
 // and marks none. "" for none.

@@ -22,12 +22,13 @@ int BoxWrapWidth(int screenWidth) { return screenWidth > 0 ? screenWidth / 2 : 6
 
 int TitleBarWidth(int captionWidth, int titleBarHeight) { return captionWidth + 4 * std::max(20, titleBarHeight) + 16; }
 
-ButtonLines SubtitledButtonLines(int contentsTop, int contentsHeight, int captionHeight, int subtitleHeight,
-                                 int subtitleLineHeight) {
+ButtonLines SubtitledButtonLines(const TRect& contents, int captionHeight, int subtitleHeight, int subtitleLineHeight) {
     const int total = captionHeight + Gap + subtitleHeight;
-    const int top = contentsTop + std::max(0, (contentsHeight - total) / 2);
+    const int top = contents.Top + std::max(0, (contents.Height() - total) / 2);
     const int subtitleTop = top + captionHeight + Gap;
-    return {top, subtitleTop, std::max(subtitleLineHeight, contentsTop + contentsHeight - subtitleTop)};
+    const int subtitleBottom = subtitleTop + std::max(subtitleLineHeight, contents.Bottom - subtitleTop);
+    return {Rect(contents.Left, top, contents.Right, top + captionHeight),
+            Rect(contents.Left, subtitleTop, contents.Right, subtitleBottom)};
 }
 
 void AddSubtitle(int& width, int& height, int subtitleWidth, int subtitleHeight) {

@@ -1,6 +1,7 @@
 #pragma once
 // The measures of a box and of a button with a subtitle, in pixels, from what the backend's
 // text measures: the same arithmetic whatever draws them.
+#include "platform/Graphics.h"
 
 // A box at the window's scale k.
 struct BoxMeasures {
@@ -31,11 +32,11 @@ inline bool Wraps(int longest, int limit) { return longest + 2 > limit; }
 int TitleBarWidth(int captionWidth, int titleBarHeight);
 
 // A button's caption over its subtitle, centred together in its contents: where each line
-// goes, the subtitle's reaching to the contents' bottom (at least one of its lines high).
+// goes, as wide as the contents, the subtitle's reaching to the contents' bottom (at least one
+// of its lines high).
 struct ButtonLines {
-    int captionTop, subtitleTop, subtitleHeight;
+    TRect caption, subtitle;
 };
-ButtonLines SubtitledButtonLines(int contentsTop, int contentsHeight, int captionHeight, int subtitleHeight,
-                                 int subtitleLineHeight);
+ButtonLines SubtitledButtonLines(const TRect& contents, int captionHeight, int subtitleHeight, int subtitleLineHeight);
 // A button's size with its subtitle beneath the caption: as wide as the subtitle needs too.
 void AddSubtitle(int& width, int& height, int subtitleWidth, int subtitleHeight);

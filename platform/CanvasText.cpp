@@ -36,6 +36,18 @@ void InkDarkerThanHalf(TextInk& cell, const uint32_t* pixels, size_t stride) {
     }
 }
 
+TextInk InkedCell(int width, int height, const CellDrawing& draw) {
+    TextInk cell;
+    cell.width = std::max(width, 0);
+    cell.height = std::max(height, 0);
+    const int64_t pixels = int64_t(cell.width) * cell.height;
+    if (pixels <= 0 || pixels > MaxTextInkPixels) return cell;
+    std::vector<uint32_t> paper(size_t(pixels), 0xFFFFFFFF);
+    draw(paper.data(), cell.width, cell.height);
+    InkDarkerThanHalf(cell, paper.data(), size_t(cell.width));
+    return cell;
+}
+
 namespace {
 
 // A text as the font inks it in its cell, kept so the few texts a screen repeats are laid out

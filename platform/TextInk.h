@@ -1,6 +1,7 @@
 #pragma once
 // How a text run becomes ink: the cell TextOut fills, and which of its pixels are ink.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 #include "platform/Graphics.h"
@@ -20,3 +21,9 @@ void SetTextInker(TextInker inker);
 void InkDarkerThanHalf(TextInk& cell, const uint32_t* pixels, size_t stride);
 // Cells of more pixels than this are given without ink: the brush fills them, nothing more.
 constexpr int64_t MaxTextInkPixels = int64_t(1) << 22;
+// A backend's ink for a cell `width` by `height` (either below 0 taken as 0): `draw` draws the
+// text black on the white pixels it is given (0xAARRGGBB words, `width` to a row), and what is
+// darker than half is ink. A cell of no pixels or of more than MaxTextInkPixels is given without
+// ink, and nothing is drawn.
+using CellDrawing = std::function<void(uint32_t* pixels, int width, int height)>;
+TextInk InkedCell(int width, int height, const CellDrawing& draw);

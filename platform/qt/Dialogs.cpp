@@ -17,7 +17,6 @@
 #include "platform/Dialogs.h"
 #include "platform/FontFaces.h"
 #include "platform/Forms.h"
-#include "platform/WindowChoice.h"
 #include "platform/qt/Accessibility.h"
 #include "platform/qt/BitmapImage.h"
 #include "platform/qt/FormImpl.h"
@@ -96,14 +95,12 @@ BoxDialog::BoxDialog(const BoxRequest& box, QWidget* parent, int k, QScreen* scr
     const QString title = SubtitledTitle(QString::fromStdString(box.Caption), QString::fromStdString(box.CaptionSubtitle));
     setWindowTitle(title);
     setWindowModality(Qt::ApplicationModal);
-    QFont font = this->font();
-    font.setFamilies(families(JapaneseFaces(font.family().toStdString())));
-    setFont(font);
+    setFont(InFaces(font(), JapaneseFaces(font().family().toStdString())));
     // The title bar is the window manager's, in its own font at its own size.
     parts.caption = TitleBarWidth(QFontMetrics(ScaledFont(this->font(), TitleBarType)).horizontalAdvance(title),
                                   style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this));
     // Its texts, spacing and buttons at the window's scale.
-    if (k > 1) setFont(ScaledFont(font, {k, 1}));
+    if (k > 1) setFont(ScaledFont(font(), {k, 1}));
 
     if (const BoxIcon icon = IconOf(box.Kind); icon != BoxIcon::None) {
         icon_ = new QLabel(this);
@@ -195,10 +192,9 @@ public:
         // The main window while it shows: the box's parent, on whose screen it opens.
         QWidget* parent = main && main->widget()->isVisible() ? main->widget() : nullptr;
         QScreen* screen = parent && parent->screen() ? parent->screen() : QGuiApplication::primaryScreen();
-        // At the window's scale; before a window, the chosen one or the largest below it at
-        // which the box fits the screen. A text taller than the screen scrolls.
+        // At the window's scale (LayOutBoxOver); a text taller than the screen scrolls.
         std::unique_ptr<BoxDialog> built;
-        const BoxLayout layout = LayOutBoxAtScale(main ? main->boxScale() : CurrentWindowChoice().scale, !main, [&](int k) {
+        const BoxLayout layout = LayOutBoxOver(main, [&](int k) {
             built = std::make_unique<BoxDialog>(box, parent, k, screen);
             return built->parts;
         });

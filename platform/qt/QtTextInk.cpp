@@ -11,10 +11,11 @@
 
 #include "platform/Subtitles.h"
 
-QStringList families(const std::vector<std::string>& faces) {
+QFont InFaces(QFont font, const std::vector<std::string>& faces) {
     QStringList families;
     for (const std::string& face : faces) families << QString::fromStdString(face);
-    return families;
+    font.setFamilies(families);
+    return font;
 }
 
 std::vector<std::string> Strings(const QStringList& strings) {
@@ -24,8 +25,7 @@ std::vector<std::string> Strings(const QStringList& strings) {
 }
 
 QFont QtFont(const TFont& f, const std::vector<std::string>& faces) {
-    QFont font;
-    font.setFamilies(families(faces));
+    QFont font = InFaces(QFont(), faces);
     // A pixel size Qt can lay out without overflowing its fixed-point text metrics.
     font.setPixelSize(std::clamp(f.PixelHeight(), 1, 2048));
     font.setBold(f.Style & fsBold);
@@ -51,8 +51,7 @@ QFont SubtitleFace(QFont font, const QString& text) {
         return QFontInfo(probe).family().toStdString();
     }();
     const QStringList given = font.families().isEmpty() ? QStringList{font.family()} : font.families();
-    font.setFamilies(families(SubtitleFaces(Strings(given), text.toStdString(), sans)));
-    return font;
+    return InFaces(font, SubtitleFaces(Strings(given), text.toStdString(), sans));
 }
 
 QColor SubtitleColor(const QPalette& palette, QPalette::ColorRole text, QPalette::ColorRole background) {
@@ -74,24 +73,14 @@ TextInk QtTextInk(const TFont& f, const std::string& text) {
     font.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::PreferMatch));
     const QFontMetrics metrics(font);
     const QString s = QString::fromUtf8(text.data(), qsizetype(text.size()));
-    TextInk result;
-    result.width = std::max(metrics.horizontalAdvance(s), 0);
-    result.height = std::max(metrics.height(), 0);
-    const int64_t pixels = int64_t(result.width) * result.height;
-    if (pixels <= 0 || pixels > MaxTextInkPixels) return result;
-
     // Black on white, clipped to the cell; whatever is darker than half is ink.
-    QImage cell(result.width, result.height, QImage::Format_RGB32);
-    if (cell.isNull()) return result;
-    cell.fill(Qt::white);
-    {
+    return InkedCell(metrics.horizontalAdvance(s), metrics.height(), [&](uint32_t* pixels, int width, int height) {
+        QImage cell(reinterpret_cast<uchar*>(pixels), width, height, qsizetype(width) * 4, QImage::Format_RGB32);
         QPainter painter(&cell);
         painter.setRenderHint(QPainter::TextAntialiasing, false);
-        painter.setClipRect(QRect(0, 0, result.width, result.height));
+        painter.setClipRect(QRect(0, 0, width, height));
         painter.setFont(font);
         painter.setPen(QColor(Qt::black));
         painter.drawText(QPoint(0, metrics.ascent()), s);
-    }
-    InkDarkerThanHalf(result, reinterpret_cast<const uint32_t*>(cell.constBits()), size_t(cell.bytesPerLine()) / 4);
-    return result;
+    });
 }

@@ -6,6 +6,7 @@
 #include "platform/BoxLayout.h"
 #include "platform/BoxMeasures.h"
 #include "platform/Subtitles.h"
+#include "platform/qt/BitmapImage.h"
 
 void SubtitledButton::setSubtitle(const QString& subtitle, const std::optional<QString>& description) {
     subtitle_ = subtitle;
@@ -44,14 +45,12 @@ void SubtitledButton::paintEvent(QPaintEvent* event) {
     const int mnemonic = style()->styleHint(QStyle::SH_UnderlineShortcut, &option, this) ? Qt::TextShowMnemonic : Qt::TextHideMnemonic;
     const int subtitleMnemonic = SubtitleMarksKey(caption.toStdString()) ? mnemonic : int(Qt::TextHideMnemonic);
     const QRect subtitleLines = small.boundingRect(contents, Qt::AlignHCenter | Qt::TextWordWrap | subtitleMnemonic, subtitle_);
-    const ButtonLines lines = SubtitledButtonLines(contents.top(), contents.height(), big.height(), subtitleLines.height(), small.height());
-    const QRect captionArea(contents.left(), lines.captionTop, contents.width(), big.height());
-    const QRect subtitleArea(contents.left(), lines.subtitleTop, contents.width(), lines.subtitleHeight);
+    const ButtonLines lines = SubtitledButtonLines(LayerRect(contents), big.height(), subtitleLines.height(), small.height());
 
-    style()->drawItemText(&painter, captionArea, Qt::AlignCenter | mnemonic, option.palette, isEnabled(), caption,
+    style()->drawItemText(&painter, QtRect(lines.caption), Qt::AlignCenter | mnemonic, option.palette, isEnabled(), caption,
                           QPalette::ButtonText);
     // Plain text: no markup; its "&" marks a key, never shown itself.
     painter.setFont(subtitleFont());
     painter.setPen(SubtitleColor(option.palette, QPalette::ButtonText, QPalette::Button));
-    painter.drawText(subtitleArea, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap | subtitleMnemonic, subtitle_);
+    painter.drawText(QtRect(lines.subtitle), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap | subtitleMnemonic, subtitle_);
 }

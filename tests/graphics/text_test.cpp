@@ -2,7 +2,9 @@
 // 96 per inch, and Japanese comes out as real glyphs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
+#include <string>
 
 #include "platform/Graphics.h"
 #include "platform/TextInk.h"
@@ -86,6 +88,47 @@ TEST(CanvasText, InkIsWhatTheBackendDrewDarkerThanHalf) {
                                0xFF808080, 0xFF00FF40, 0xFFFF00FF, 0xFF000000};
     InkDarkerThanHalf(cell, pixels, 4);
     EXPECT_EQ(cell.ink, (std::vector<uint8_t>{1, 0, 1, 0, 0, 1}));
+}
+
+// A backend draws its text black on white paper the cell's size; a cell with no pixels, or
+// too many to keep, is given its size without ink, and nothing is drawn on it.
+TEST(CanvasText, ABackendsCellIsDrawnOnWhitePaperOnlyWhereItHasPixelsToInk) {
+    struct Case {
+        int width, height;
+        bool drawn;
+        int keptWidth, keptHeight;
+    };
+    const Case cases[] = {
+        {3, 2, true, 3, 2},
+        {0, 5, false, 0, 5},
+        {-4, 5, false, 0, 5},
+        {7, -1, false, 7, 0},
+        {1 << 11, 1 << 11, true, 1 << 11, 1 << 11},  // MaxTextInkPixels exactly
+        {(1 << 11) + 1, 1 << 11, false, (1 << 11) + 1, 1 << 11},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        int draws = 0;
+        bool allWhite = true;
+        const TextInk cell = InkedCell(c.width, c.height, [&](uint32_t* pixels, int width, int height) {
+            ++draws;
+            EXPECT_EQ(width, c.keptWidth);
+            EXPECT_EQ(height, c.keptHeight);
+            for (size_t i = 0; i < size_t(width) * size_t(height); ++i) allWhite = allWhite && pixels[i] == 0xFFFFFFFF;
+            pixels[1] = 0xFF000000;  // the second pixel of the first row
+        });
+        EXPECT_EQ(cell.width, c.keptWidth);
+        EXPECT_EQ(cell.height, c.keptHeight);
+        EXPECT_EQ(draws, c.drawn ? 1 : 0);
+        EXPECT_TRUE(allWhite);
+        if (!c.drawn) {
+            EXPECT_TRUE(cell.ink.empty());
+            continue;
+        }
+        ASSERT_EQ(cell.ink.size(), size_t(c.keptWidth) * size_t(c.keptHeight));
+        EXPECT_EQ(std::count(cell.ink.begin(), cell.ink.end(), 1), 1);
+        EXPECT_EQ(cell.ink[1], 1);
+    }
 }
 
 TEST(CanvasText, SizesArePixelsAt96PerInch) {

@@ -7,6 +7,7 @@
 
 #include "platform/BoxLayout.h"
 #include "platform/BoxMeasures.h"
+#include "platform/WindowChoice.h"
 
 namespace {
 
@@ -167,6 +168,33 @@ TEST(BoxLayout, TheScaleShrinksToTheRoomOnlyBeforeThereIsAWindow) {
         ASSERT_FALSE(asked.empty());
         EXPECT_EQ(asked.back(), box.k) << "the scale measured last is the one drawn";
         for (size_t i = 1; i < asked.size(); ++i) EXPECT_EQ(asked[i], asked[i - 1] - 1);
+    }
+}
+
+// Before there is a window a box starts at the scale the player chose, never larger, and
+// shrinks to the room.
+TEST(BoxLayout, BeforeAWindowABoxStartsAtTheChosenScale) {
+    const WindowChoice before = CurrentWindowChoice();
+    const std::pair<int, std::vector<int>> cases[] = {
+        {700, {4, 3}},  // 188 high a scale step: 564 at 3, 752 at 4
+        {1000, {4}},
+    };
+    for (const auto& [room, expected] : cases) {
+        SCOPED_TRACE(room);
+        WindowChoice choice = before;
+        choice.scale = 4;
+        SetWindowChoice(choice);
+        std::vector<int> asked;
+        const BoxLayout box = LayOutBoxOver(nullptr, [&, room = room](int k) {
+            asked.push_back(k);
+            BoxParts parts = Parts({32 * k, 32 * k}, {150 * k, 120 * k}, {}, 2, 150, 1280, {1270, room});
+            parts.buttons.assign(2, BoxSize{60 * k, 24 * k});
+            return parts;
+        });
+        SetWindowChoice(before);
+        EXPECT_EQ(asked, expected);
+        EXPECT_EQ(box.k, expected.back());
+        EXPECT_FALSE(box.scrolls);
     }
 }
 
