@@ -13,8 +13,7 @@
 
 TextInk QtTextInk(const TFont& font, const std::string& text);
 
-// The font in these faces by name (FontFaces.h), first to last; Qt's strings (faces, languages)
-// as the layer's.
+// A font in these faces (FontFaces.h), first to last; Qt's strings (faces, languages) as the layer's.
 QFont InFaces(QFont font, const std::vector<std::string>& faces);
 std::vector<std::string> Strings(const QStringList& strings);
 // The font in these faces, at its pixel height (within what Qt's text metrics take) and style.

@@ -198,6 +198,30 @@ TEST(BoxLayout, BeforeAWindowABoxStartsAtTheChosenScale) {
     }
 }
 
+// A button's caption and subtitle are centred together in its contents, each as wide as them;
+// the subtitle reaches down to the contents' bottom, and is never less than one line high.
+TEST(SubtitledButton, TheCaptionAndTheSubtitleAreCentredTogetherInTheContents) {
+    struct Case {
+        TRect contents;
+        TRect caption, subtitle;
+    };
+    // A caption 16 high over a subtitle of 12 (one line of 12), a pixel apart: 29 in all.
+    const Case cases[] = {
+        {Rect(10, 20, 110, 70), Rect(10, 30, 110, 46), Rect(10, 47, 110, 70)},
+        {Rect(10, 20, 110, 49), Rect(10, 20, 110, 36), Rect(10, 37, 110, 49)},
+        {Rect(0, 0, 40, 20), Rect(0, 0, 40, 16), Rect(0, 17, 40, 29)},  // too low: from the top
+    };
+    const auto text = [](const TRect& r) {
+        return std::to_string(r.Left) + "," + std::to_string(r.Top) + "," + std::to_string(r.Right) + "," +
+               std::to_string(r.Bottom);
+    };
+    for (const Case& c : cases) {
+        const ButtonLines lines = SubtitledButtonLines(c.contents, 16, 12, 12);
+        EXPECT_EQ(text(lines.caption), text(c.caption)) << text(c.contents);
+        EXPECT_EQ(text(lines.subtitle), text(c.subtitle)) << text(c.contents);
+    }
+}
+
 TEST(BoxLayout, AQuestionAndAnErrorShowTheirIconsAMessageNone) {
     EXPECT_EQ(IconOf(BoxKind::Confirmation), BoxIcon::Question);
     EXPECT_EQ(IconOf(BoxKind::Error), BoxIcon::Error);
