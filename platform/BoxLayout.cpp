@@ -73,6 +73,10 @@ BoxLayout LayOutBox(int k, const BoxParts& parts) {
     return out;
 }
 
+TRect PlacedBox(const BoxLayout& layout, const TRect& area, const FrameMargins& frame) {
+    return CentredClientArea(area, layout.client.width, layout.client.height, frame);
+}
+
 BoxLayout LayOutBoxAtScale(int chosen, bool mayShrink, const std::function<BoxParts(int k)>& measure) {
     int k = std::max(1, chosen);
     BoxLayout layout = LayOutBox(k, measure(k));

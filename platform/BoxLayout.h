@@ -46,6 +46,10 @@ struct BoxLayout {
 // taller than the room the texts scroll in a viewport that leaves the rest in view.
 BoxLayout LayOutBox(int k, const BoxParts& parts);
 
+// Where the client area of a box laid out so goes: the whole box, its frame included, centred
+// in the screen's available area `area` (CentredClientArea).
+TRect PlacedBox(const BoxLayout& layout, const TRect& area, const FrameMargins& frame);
+
 // The box at the scale `chosen`; where it may shrink (before the main window exists), the
 // largest below it at which it fits the room without scrolling, 1 at the least. `measure` is
 // asked for the scales from `chosen` down; the last one asked is the scale returned.

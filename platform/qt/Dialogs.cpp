@@ -201,10 +201,7 @@ public:
         BoxDialog& dialog = *built;
         dialog.place(layout);
 
-        if (screen) {
-            const TRect area = LayerRect(screen->availableGeometry());
-            dialog.setGeometry(QtRect(CentredClientArea(area, dialog.width(), dialog.height(), dialog.parts.frame)));
-        }
+        if (screen) dialog.setGeometry(QtRect(PlacedBox(layout, LayerRect(screen->availableGeometry()), dialog.parts.frame)));
         QPointer<QWidget> before = QApplication::activeWindow();
         if (!before) before = parent;
         // The box takes the keyboard as soon as it shows, also where no window manager

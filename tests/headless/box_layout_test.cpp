@@ -198,6 +198,22 @@ TEST(BoxLayout, BeforeAWindowABoxStartsAtTheChosenScale) {
     }
 }
 
+// A box lies centred in the screen's available area with its frame; one larger than the area
+// keeps its title bar on it.
+TEST(BoxLayout, ABoxIsCentredOnTheScreenWithItsFrame) {
+    const TRect area = Rect(100, 50, 1100, 850);
+    const FrameMargins frame{2, 30, 2, 2};
+    BoxLayout box;
+    box.client = {200, 100};  // 204 × 132 with its frame
+    TRect placed = PlacedBox(box, area, frame);
+    EXPECT_EQ(std::to_string(placed.Left) + "," + std::to_string(placed.Top), "500,414");
+    EXPECT_EQ(placed.Width(), 200);
+    EXPECT_EQ(placed.Height(), 100);
+    box.client = {1200, 900};
+    placed = PlacedBox(box, area, frame);
+    EXPECT_EQ(std::to_string(placed.Left) + "," + std::to_string(placed.Top), "102,80");
+}
+
 // A button's caption and subtitle are centred together in its contents, each as wide as them;
 // the subtitle reaches down to the contents' bottom, and is never less than one line high.
 TEST(SubtitledButton, TheCaptionAndTheSubtitleAreCentredTogetherInTheContents) {
