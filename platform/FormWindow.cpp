@@ -1,5 +1,7 @@
 #include "platform/FormWindow.h"
 
+#include "platform/Backend.h"
+#include "platform/Controls.h"
 #include "platform/Forms.h"
 #include "platform/WindowChoice.h"
 
@@ -95,5 +97,8 @@ void FormWindow::layOut() {
     const WindowScale::Layout layout = fit_.LayOut(fullScreen(), now.Width(), now.Height());
     const bool rescaled = layout.scale != laid_.scale;
     laid_ = layout;
+    // At a new scale every control is placed again, at its bounds times the scale.
+    if (rescaled)
+        for (TControl* control : form_.Members().controls()) TheBackend().SetBounds(*control);
     laidOut(rescaled);
 }

@@ -86,7 +86,7 @@ protected:
     virtual void raise() = 0;
     virtual void activate() = 0;
     // The layout changed: the client area and the line go where laid() says, and with
-    // `rescaled` the controls and the texts at the new scale.
+    // `rescaled` the texts at the new scale (the controls are placed again before).
     virtual void laidOut(bool rescaled) = 0;
     virtual void repaint() = 0;
     // The height of the caption's subtitle's text, wrapped to `width`, at a scale.

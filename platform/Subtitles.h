@@ -33,6 +33,8 @@ std::string Titled(const std::string& caption, const std::string& subtitle);
 // The colour of a second line (0xRRGGBB): the text's, part way to the background's, three
 // fifths of the one and two of the other.
 unsigned LineColor(unsigned text, unsigned background);
+// The colour of the caption's subtitle's line in full screen, where it stands on black.
+constexpr unsigned FullScreenLineColor = 0xB0B0B0;
 void Off();
 
 // Where translations lie, the player's own first: $XDG_DATA_HOME/poroneka/lang (or

@@ -44,15 +44,8 @@ public:
     // in it in full screen. It clips the controls that lie beyond its edge.
     QWidget* clientArea() const { return client_; }
 
-    // Repaints at once whatever changed in its pictures: one flush of the window.
-    void repaintPending();
-
-    void applyFrame();
     // Where the frame is known only once the window shows: the same fit, again, once it comes.
     void fitAgainOnceShown();
-    // The title bar shows the caption alone, whole; its subtitle stands on a line of its own
-    // beneath the title bar, above the picture, and is the window's accessible description.
-    void setCaption(const QString& caption, const std::string& subtitle);
     // Paints what of `region` lies around the client area: black in full screen, and the
     // caption's subtitle's line as laid out now.
     void paintAround(const QRegion& region);

@@ -16,13 +16,11 @@
 #include "platform/qt/QtTextInk.h"
 #include "platform/qt/FrameExtents.h"
 #include "platform/FontFaces.h"
+#include "platform/Subtitles.h"
 
 namespace {
-// A font given in the form's pixels, at the scale.
-QFont atScale(QFont font, int scale) {
-    if (font.pixelSize() > 0) font.setPixelSize(font.pixelSize() * scale);
-    return font;
-}
+// The caption's subtitle in its line: centred, wrapped at the line's width.
+constexpr int lineText = Qt::AlignHCenter | Qt::TextWordWrap;
 }  // namespace
 
 void FormWidget::closeEvent(QCloseEvent* event) { event->setAccepted(owner_->CloseRequested()); }
@@ -57,31 +55,6 @@ FormImpl::FormImpl(TForm* owner) : FormWindow(*owner), widget_(new FormWidget(ow
 }
 
 FormImpl::~FormImpl() { delete widget_; }
-
-void FormImpl::repaintPending() {
-    if (!widget_->isVisible()) return;
-    // Every changed part is painted in one go, with one flush of the window: the others are
-    // marked, and the synchronous repaint of the last paints them all.
-    ImageWidget* last = nullptr;
-    for (TImage* image : Presents::changedPictures(form())) {
-        if (last) last->markPendingDirty();
-        last = static_cast<ImageWidget*>(image->Impl()->widget.data());
-    }
-    if (last) last->repaintPending();
-}
-
-void FormImpl::applyFrame() {
-    const TForm::FrameLook look = form().Look();
-    Qt::WindowFlags flags = Qt::Window;
-    flags |= look.frame ? Qt::CustomizeWindowHint | Qt::WindowTitleHint : Qt::FramelessWindowHint;
-    if (look.closeBox) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-    if (look.minimize) flags |= Qt::WindowMinimizeButtonHint;
-    if (look.maximize) flags |= Qt::WindowMaximizeButtonHint;
-    const bool wasVisible = widget_->isVisible();
-    widget_->setWindowFlags(flags);
-    applySize();
-    if (wasVisible) widget_->show();
-}
 
 TRect FormImpl::geometry() const { return LayerRect(widget_->geometry()); }
 
@@ -122,8 +95,7 @@ void FormImpl::fitAgainOnceShown() {
     auto* poll = new QTimer(widget_);
     poll->setInterval(FrameLookMs);
     QObject::connect(poll, &QTimer::timeout, widget_, [this, poll] {
-        if (frameLooked(KnownFrame(widget_)))
-            poll->deleteLater();
+        if (frameLooked(KnownFrame(widget_))) poll->deleteLater();
     });
     poll->start();
 }
@@ -131,7 +103,6 @@ void FormImpl::fitAgainOnceShown() {
 void FormImpl::laidOut(bool rescaled) {
     if (client_->geometry() != QtRect(laid().client)) client_->setGeometry(QtRect(laid().client));
     if (!rescaled) return;
-    for (TControl* control : form().Members().controls()) TheBackend().SetBounds(*control);
     setFont(font_);
     widget_->update();
 }
@@ -147,31 +118,24 @@ void FormImpl::paintAround(const QRegion& region) {
     // The caption's subtitle, on the window's own background or, in full screen, on black.
     if (!region.intersects(QtRect(laid().line))) return;
     painter.setFont(subtitleLineFont(scale()));
-    painter.setPen(full ? QColor(0xB0, 0xB0, 0xB0) : SubtitleColor(widget_->palette(), QPalette::WindowText, QPalette::Window));
-    painter.drawText(QtRect(laid().text), Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextWordWrap,
-                     QString::fromStdString(subtitle()));
+    painter.setPen(full ? QColor(QRgb(Subtitles::FullScreenLineColor))
+                        : SubtitleColor(widget_->palette(), QPalette::WindowText, QPalette::Window));
+    painter.drawText(QtRect(laid().text), lineText | Qt::AlignVCenter, QString::fromStdString(subtitle()));
 }
 
 QFont FormImpl::subtitleLineFont(int scale) const {
-    return SubtitleFace(ScaledFont(atScale(font_, scale), LineSubtitleType), QString::fromStdString(subtitle()));
+    return SubtitleFace(ScaledFont(ScaledFont(font_, {scale, 1}), LineSubtitleType), QString::fromStdString(subtitle()));
 }
 
 int FormImpl::subtitleHeight(int scale, int width) const {
     return QFontMetrics(subtitleLineFont(scale))
-        .boundingRect(QRect(0, 0, width, 1 << 20), Qt::AlignHCenter | Qt::TextWordWrap, QString::fromStdString(subtitle()))
+        .boundingRect(QRect(0, 0, width, 1 << 20), lineText, QString::fromStdString(subtitle()))
         .height();
-}
-
-void FormImpl::setCaption(const QString& caption, const std::string& subtitle) {
-    widget_->setProperty("caption", caption);
-    widget_->setWindowTitle(caption);
-    setSubtitle(subtitle);
-    widget_->setAccessibleDescription(QString::fromStdString(this->subtitle()));
 }
 
 void FormImpl::setFont(const QFont& font) {
     font_ = font;
-    widget_->setFont(atScale(font, scale()));
+    widget_->setFont(ScaledFont(font, {scale(), 1}));
 }
 
 FormImpl* QtBackend::CreateForm(TForm& form) { return new FormImpl(&form); }
@@ -182,11 +146,29 @@ void QtBackend::SetDesignBounds(TForm& form, int left, int top) { form.Impl()->w
 
 void QtBackend::SetClientSize(TForm& form, int, int) { form.Impl()->applySize(); }
 
-void QtBackend::SetFrame(TForm& form, TPosition, TFormBorderStyle, TBorderIcons) { form.Impl()->applyFrame(); }
+void QtBackend::SetFrame(TForm& form, TPosition, TFormBorderStyle, TBorderIcons) {
+    const TForm::FrameLook look = form.Look();
+    Qt::WindowFlags flags = Qt::Window;
+    flags |= look.frame ? Qt::CustomizeWindowHint | Qt::WindowTitleHint : Qt::FramelessWindowHint;
+    if (look.closeBox) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (look.minimize) flags |= Qt::WindowMinimizeButtonHint;
+    if (look.maximize) flags |= Qt::WindowMaximizeButtonHint;
+    QWidget* w = form.Impl()->widget();
+    const bool wasVisible = w->isVisible();
+    w->setWindowFlags(flags);
+    form.Impl()->applySize();
+    if (wasVisible) w->show();
+}
 
-// The title bar shows the caption whole; its subtitle has a line beneath the title bar.
+// The title bar shows the caption alone, whole; its subtitle stands on a line of its own
+// beneath the title bar, above the picture, and is the window's accessible description.
 void QtBackend::SetCaption(TForm& form, const std::string& caption, const std::string& subtitle) {
-    form.Impl()->setCaption(QString::fromStdString(caption), subtitle);
+    QWidget* w = form.Impl()->widget();
+    const QString title = QString::fromStdString(caption);
+    w->setProperty("caption", title);
+    w->setWindowTitle(title);
+    form.Impl()->setSubtitle(subtitle);
+    w->setAccessibleDescription(QString::fromStdString(form.Impl()->subtitle()));
 }
 
 void QtBackend::SetFont(TForm& form, const TFont& given) {
@@ -217,7 +199,17 @@ void QtBackend::HideForm(TForm& form, TCloseAction action) {
         form.Impl()->widget()->hide();
 }
 
-void QtBackend::PresentForm(TForm& form) { form.Impl()->repaintPending(); }
+// Every changed part of the form's pictures is painted in one go, with one flush of the window:
+// the others are marked, and the synchronous repaint of the last paints them all.
+void QtBackend::PresentForm(TForm& form) {
+    if (!form.Impl()->widget()->isVisible()) return;
+    ImageWidget* last = nullptr;
+    for (TImage* image : Presents::changedPictures(form)) {
+        if (last) last->markPendingDirty();
+        last = static_cast<ImageWidget*>(image->Impl()->widget.data());
+    }
+    if (last) last->repaintPending();
+}
 
 void QtBackend::ShowForm(TForm& form) {
     form.Impl()->beforeShowing();

@@ -26,6 +26,7 @@ class ControlImpl {
 public:
     std::string caption, subtitle;
     int presented = 0;  // ImageChanged calls
+    int placed = 0;     // SetBounds calls
 };
 
 class HeadlessBackend final : public Backend {
@@ -69,7 +70,7 @@ public:
     ControlImpl* CreateImage(TImage&) override { return new ControlImpl; }
     ControlImpl* CreateButton(TBitBtn&) override { return new ControlImpl; }
     void DestroyControl(TControl& control, ControlImpl* impl) override;
-    void SetBounds(TControl&) override {}
+    void SetBounds(TControl& control) override { ++control.Impl()->placed; }
     void SetName(TControl&) override {}
     void ImageChanged(TImage& image, const TRect*) override { ++image.Impl()->presented; }
     void SetButtonCaption(TBitBtn& button, const std::string& caption, const std::string& subtitle) override;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "HeadlessBackend.h"
+#include "platform/Controls.h"
 #include "platform/FormWindow.h"
 #include "platform/Forms.h"
 #include "platform/WindowChoice.h"
@@ -202,6 +203,19 @@ TEST_F(Window, AFrameThatNeverComesLeavesTheWindowFittedWithoutOneAfterThreeSeco
     for (int look = 1; look < FormWindow::FrameLooks; ++look) ASSERT_FALSE(w.frameLooked({})) << "look " << look;
     EXPECT_TRUE(w.frameLooked({}));
     EXPECT_EQ(w.scale(), 2);
+}
+
+TEST_F(Window, EveryControlIsPlacedAgainAtANewScaleAndOnlyThen) {
+    auto* button = new TBitBtn(&form);
+    button->SetBounds(10, 10, 40, 20);
+    const int before = button->Impl()->placed;
+    window.layOut();
+    EXPECT_EQ(button->Impl()->placed, before) << "laid out again at the same scale";
+    window.setFullScreen(true);
+    ASSERT_EQ(window.scale(), 12);
+    EXPECT_EQ(button->Impl()->placed, before + 1);
+    window.setFullScreen(false);
+    EXPECT_EQ(button->Impl()->placed, before + 2);
 }
 
 TEST_F(Window, TheCaptionsSubtitleHasItsLineAboveTheClientArea) {
