@@ -60,6 +60,11 @@ int TApplication::Run() {
     return code;
 }
 
+void Backend::DriveLoop(std::function<bool()> done, std::function<void()> ended) {
+    if (!done()) RunLoop();
+    if (ended) ended();
+}
+
 void TApplication::RunDriven(std::function<void()> ended) {
     if (mainForm_ && !terminated_) {
         mainForm_->Show();

@@ -3,9 +3,9 @@
 // shows it: a backend is one subclass of Backend, and TheBackend() gives its one instance.
 // Every rule of the piece sits above this seam; a backend holds only what differs: its native
 // windows and widgets, putting pixels on the screen, text ink, how a box is shown, the clock
-// and the loop, and where files live. A backend that leaves a function out cannot make its
-// instance (the compiler names the pure functions left), and one without ProgramBackend() does
-// not link.
+// and the loop, and where files live. A backend that leaves a pure function out cannot make
+// its instance (the compiler names the ones left), and one without ProgramBackend() does not
+// link.
 #include <functional>
 #include <memory>
 #include <string>
@@ -23,10 +23,11 @@ public:
 
     // The application: set up before the first form; the loop the desktop waits in (until
     // EndLoop), or the one the browser's page turns, which returns at once and calls ended()
-    // once done() holds.
+    // once done() holds. A loop the program waits in drives itself: unless done() holds
+    // already, the program waits in RunLoop, and the end follows (the default).
     virtual void Initialize() = 0;
     virtual int RunLoop() = 0;
-    virtual void DriveLoop(std::function<bool()> done, std::function<void()> ended) = 0;
+    virtual void DriveLoop(std::function<bool()> done, std::function<void()> ended);
     virtual void EndLoop() = 0;
     // The main form has been shown and the loop is about to run (title: the application's).
     virtual void MainFormShown(TForm& form, const std::string& title) = 0;
@@ -55,12 +56,15 @@ public:
     virtual ControlImpl* CreateImage(TImage& image) = 0;
     virtual ControlImpl* CreateButton(TBitBtn& button) = 0;
     virtual void DestroyControl(TControl& control, ControlImpl* impl) = 0;
-    virtual void SetBounds(TControl& control) = 0;
+    // spoken: what assistive tools tell of the control beside its caption (SpokenText), which
+    // follows where it lies and, for a button, its caption: it comes with either.
+    virtual void SetBounds(TControl& control, const std::string& spoken) = 0;
     virtual void SetName(TControl& control) = 0;
     // The image's bitmap changed (area, or all of it and perhaps its size when null); the
     // image keeps the union of what changed since it was last presented.
     virtual void ImageChanged(TImage& image, const TRect* area) = 0;
-    virtual void SetButtonCaption(TBitBtn& button, const std::string& caption, const std::string& subtitle) = 0;
+    virtual void SetButtonCaption(TBitBtn& button, const std::string& caption, const std::string& subtitle,
+                                  const std::string& spoken) = 0;
     virtual void FocusButton(TBitBtn& button) = 0;
     virtual bool ButtonFocused(const TBitBtn& button) = 0;
 

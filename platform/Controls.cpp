@@ -8,6 +8,7 @@
 
 #include "platform/Backend.h"
 #include "platform/BitmapData.h"
+#include "platform/Descriptions.h"
 #include "platform/Forms.h"
 #include "platform/Subtitles.h"
 
@@ -33,10 +34,12 @@ void TControl::SetBounds(int left, int top, int width, int height) {
     top_ = top;
     width_ = width;
     height_ = height;
-    TheBackend().SetBounds(*this);
+    ScaleChanged();
     // What the control shows of its bitmap may have changed with its size.
     if (auto* image = dynamic_cast<TImage*>(this)) image->NoteChange(nullptr);
 }
+
+void TControl::ScaleChanged() { TheBackend().SetBounds(*this, SpokenText(*this)); }
 
 void TControl::SetName(const std::string& name) {
     name_ = name;
@@ -124,7 +127,7 @@ TBitBtn::~TBitBtn() {
 
 void TBitBtn::SetCaption(const std::string& caption) {
     caption_ = caption;
-    TheBackend().SetButtonCaption(*this, caption, Subtitles::Of(caption));
+    TheBackend().SetButtonCaption(*this, caption, Subtitles::Of(caption), SpokenText(*this));
 }
 
 void TBitBtn::SetTabOrder(int order) {

@@ -14,6 +14,8 @@ class TControl : public TObject {
 public:
     ~TControl() override;
     void SetBounds(int left, int top, int width, int height);
+    // Its form's scale changed: the backend places it again, where its bounds now say.
+    void ScaleChanged();
     // The control's name, as the window's designer gives it ("BitBtn1", "cg"): what tests and
     // assistive tools find the control by.
     void SetName(const std::string& name);

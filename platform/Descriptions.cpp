@@ -23,6 +23,12 @@ std::string ButtonDescription(const TBitBtn& button) {
     return Fill(Tr("Descriptions", "%1. %2"), {subtitle, where});
 }
 
+std::string SpokenText(const TControl& control) {
+    if (const auto* button = dynamic_cast<const TBitBtn*>(&control)) return ButtonDescription(*button);
+    if (const auto* image = dynamic_cast<const TImage*>(&control)) return PictureName(*image);
+    return std::string();
+}
+
 std::string PictureName(const TImage& image) {
     return WithinClientArea(image) ? PictureName(CurrentWindowChoice().gentle) : std::string();
 }

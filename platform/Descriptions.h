@@ -20,6 +20,9 @@ std::string PictureName(bool gentle);
 // The name of a picture control: the screen picture's, as the player's window choice plays it,
 // for the one in the window; "" for the hidden ones beyond its edge.
 std::string PictureName(const TImage& image);
+// What assistive tools tell of a control beside its caption, by its kind: a button's
+// description (its name stays its caption), a picture's name; "" for any other.
+std::string SpokenText(const TControl& control);
 // Whether a control lies within its form's client area (the picture and the four buttons; the
 // hidden controls lie beyond it); never without a form.
 bool WithinClientArea(const TControl& control);

@@ -1,6 +1,5 @@
 #include "platform/FormWindow.h"
 
-#include "platform/Backend.h"
 #include "platform/Controls.h"
 #include "platform/Forms.h"
 #include "platform/WindowChoice.h"
@@ -99,6 +98,6 @@ void FormWindow::layOut() {
     laid_ = layout;
     // At a new scale every control is placed again, at its bounds times the scale.
     if (rescaled)
-        for (TControl* control : form_.Members().controls()) TheBackend().SetBounds(*control);
+        for (TControl* control : form_.Members().controls()) control->ScaleChanged();
     laidOut(rescaled);
 }

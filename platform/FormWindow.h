@@ -61,6 +61,11 @@ public:
     // Places the client area and the caption's subtitle's line, and the controls at the scale
     // the window's state gives.
     void layOut();
+    // The window comes to the front and takes the focus (the main form, once it first shows).
+    void comeForward() {
+        raise();
+        activate();
+    }
 
 protected:
     // What the window system does. The window's client area on the screen, and placing it

@@ -15,9 +15,6 @@ public:
 
     void Initialize() override {}
     int RunLoop() override { return 0; }
-    void DriveLoop(std::function<bool()>, std::function<void()> ended) override {
-        if (ended) ended();
-    }
     void EndLoop() override {}
     void MainFormShown(TForm&, const std::string&) override {}
     std::string ExecutablePath() override { return ProgramBackend().ExecutablePath(); }
@@ -38,10 +35,10 @@ public:
     ControlImpl* CreateImage(TImage&) override { return nullptr; }
     ControlImpl* CreateButton(TBitBtn&) override { return nullptr; }
     void DestroyControl(TControl&, ControlImpl*) override {}
-    void SetBounds(TControl&) override {}
+    void SetBounds(TControl&, const std::string&) override {}
     void SetName(TControl&) override {}
     void ImageChanged(TImage&, const TRect*) override {}
-    void SetButtonCaption(TBitBtn&, const std::string&, const std::string&) override {}
+    void SetButtonCaption(TBitBtn&, const std::string&, const std::string&, const std::string&) override {}
     void FocusButton(TBitBtn&) override {}
     bool ButtonFocused(const TBitBtn&) override { return false; }
 

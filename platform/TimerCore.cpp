@@ -5,6 +5,8 @@
 #include "platform/Forms.h"
 #include "platform/Presents.h"
 
+double TimerCore::NowMs() const { return TimerSchedule::SteadyNowMs(); }
+
 void TimerCore::aimAt(double due) {
     due_ = due;
     Aim(due);

@@ -24,7 +24,8 @@ public:
     double Due() const { return due_; }
 
 protected:
-    virtual double NowMs() const = 0;
+    // The backend's clock: by default the process's monotonic one (TimerSchedule::SteadyNowMs).
+    virtual double NowMs() const;
     // To be woken for a tick at `due`; negative: not at all.
     virtual void Aim(double due) = 0;
     // Around each run of the handler (which catches what it throws): the backend's own scope.

@@ -45,12 +45,10 @@ void QtBackend::Initialize() {
 }
 
 void QtBackend::MainFormShown(TForm& form, const std::string& title) {
-    QWidget* w = form.Impl()->widget();
     // The task bar's name for the window (_NET_WM_ICON_NAME on X11): the title, while the
     // caption stays the window's own.
-    if (!title.empty()) w->setWindowIconText(QString::fromStdString(title));
-    w->raise();
-    w->activateWindow();
+    if (!title.empty()) form.Impl()->widget()->setWindowIconText(QString::fromStdString(title));
+    form.Impl()->comeForward();
 }
 
 int QtBackend::RunLoop() {
@@ -66,12 +64,6 @@ int QtBackend::RunLoop() {
     const int code = loop.exec();
     mainLoop = nullptr;
     return code;
-}
-
-// Qt's loop is the program's own: it waits in it, and the end follows.
-void QtBackend::DriveLoop(std::function<bool()> done, std::function<void()> ended) {
-    if (!done()) RunLoop();
-    if (ended) ended();
 }
 
 void QtBackend::EndLoop() {

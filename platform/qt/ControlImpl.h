@@ -31,7 +31,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    int scale() const;  // its form's
     // Where an area in the image's own pixels shows in the view.
     QRect scaled(const TRect& area) const;
 

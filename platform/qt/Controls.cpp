@@ -4,7 +4,6 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include "platform/Descriptions.h"
 #include "platform/Controls.h"
 #include "platform/Forms.h"
 #include "platform/BitmapData.h"
@@ -19,6 +18,9 @@
 namespace {
 // Controls sit in the form's client area.
 QWidget* formWidget(TForm* form) { return form ? form->Impl()->clientArea() : nullptr; }
+
+// Each of a form's pixels is a block of its scale; 1 without a form.
+int scaleOf(const TControl& control) { return control.Parent() ? control.Parent()->Impl()->scale() : 1; }
 
 // A control's side: its widget, shown on the form.
 ControlImpl* shown(QWidget* widget) {
@@ -59,10 +61,8 @@ ImageWidget::ImageWidget(TImage* owner, QWidget* parent) : QWidget(parent), owne
     SetAccessibleAs(this, AccessibleAs::Picture);
 }
 
-int ImageWidget::scale() const { return owner_->Parent() ? owner_->Parent()->Impl()->scale() : 1; }
-
 // Each of the bitmap's pixels is a block of the form's scale.
-QRect ImageWidget::scaled(const TRect& area) const { return QtRect(TImage::Scaled(area, scale())); }
+QRect ImageWidget::scaled(const TRect& area) const { return QtRect(TImage::Scaled(area, scaleOf(*owner_))); }
 
 void ImageWidget::markChanged(const TRect* area) {
     // While the bitmap covers the whole view, painting it paints every pixel, so Qt need not
@@ -98,7 +98,7 @@ void ImageWidget::paintEvent(QPaintEvent* event) {
     // Whole pixels only: at the form's scale and on a scaled screen each pixel becomes a
     // crisp block.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    const int k = scale();
+    const int k = scaleOf(*owner_);
     const QRect part = QtRect(owner_->PixelsShownIn(LayerRect(event->rect()), k));
     if (k > 1) painter.scale(k, k);
     if (!part.isEmpty()) painter.drawImage(part.topLeft(), view_, part);
@@ -111,17 +111,15 @@ ControlImpl* QtBackend::CreateButton(TBitBtn& button) { return shown(new ButtonW
 
 void QtBackend::DestroyControl(TControl&, ControlImpl* impl) { delete impl; }
 
-void QtBackend::SetBounds(TControl& control) {
+void QtBackend::SetBounds(TControl& control, const std::string& spoken) {
     QWidget* w = control.Impl()->widget;
     if (!w) return;
     // In the form's own pixels, times its scale, as a picture's pixels are.
-    TForm* form = control.Parent();
-    w->setGeometry(QtRect(TImage::Scaled(control.BoundsRect(), form ? form->Impl()->scale() : 1)));
-    // Which half-picture a button stands under follows where it lies; the picture in the
-    // window has a name (the hidden ones beyond its edge have none).
-    if (const auto* button = dynamic_cast<const TBitBtn*>(&control))
-        w->setAccessibleDescription(QString::fromStdString(ButtonDescription(*button)));
-    if (const auto* image = dynamic_cast<const TImage*>(&control)) w->setAccessibleName(QString::fromStdString(PictureName(*image)));
+    w->setGeometry(QtRect(TImage::Scaled(control.BoundsRect(), scaleOf(control))));
+    if (qobject_cast<QPushButton*>(w))
+        w->setAccessibleDescription(QString::fromStdString(spoken));
+    else
+        w->setAccessibleName(QString::fromStdString(spoken));
 }
 
 void QtBackend::SetName(TControl& control) {
@@ -132,10 +130,10 @@ void QtBackend::ImageChanged(TImage& image, const TRect* area) {
     if (auto* view = static_cast<ImageWidget*>(image.Impl()->widget.data())) view->markChanged(area);
 }
 
-void QtBackend::SetButtonCaption(TBitBtn& button, const std::string& caption, const std::string& subtitle) {
+void QtBackend::SetButtonCaption(TBitBtn& button, const std::string& caption, const std::string& subtitle, const std::string& spoken) {
     auto* widget = static_cast<SubtitledButton*>(button.Impl()->widget.data());
     widget->setText(QString::fromStdString(caption));
-    widget->setSubtitle(QString::fromStdString(subtitle), QString::fromStdString(ButtonDescription(button)));
+    widget->setSubtitle(QString::fromStdString(subtitle), QString::fromStdString(spoken));
 }
 
 void QtBackend::FocusButton(TBitBtn& button) {

@@ -1,4 +1,5 @@
-// The timer: one single-shot precise Qt timer aimed at the next due tick of the schedule.
+// The timer: one single-shot precise Qt timer aimed at the next due tick of the schedule, on
+// the process's monotonic clock.
 #include <QTimer>
 
 #include "platform/TimerCore.h"
@@ -14,8 +15,6 @@ public:
     }
 
 protected:
-    double NowMs() const override { return TimerSchedule::SteadyNowMs(); }
-
     void Aim(double due) override {
         if (due < 0) qtimer_.stop();
         else qtimer_.start(TimerSchedule::WaitMs(due, NowMs()));

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "platform/BitmapData.h"
-#include "platform/Descriptions.h"
 #include "platform/Controls.h"
 #include "platform/Forms.h"
 #include "platform/web/FormImpl.h"
@@ -51,15 +50,6 @@ ControlImpl* newControl(int kind) {
     pn_control_create(impl->handle, kind);
     return impl;
 }
-
-// What assistive tools tell of a control follows where it lies: the picture in the window has
-// a name, the hidden ones none; a button says which half-picture it stands under.
-void describe(TControl& control) {
-    const auto* button = dynamic_cast<const TBitBtn*>(&control);
-    const auto* image = dynamic_cast<const TImage*>(&control);
-    const std::string text = button ? ButtonDescription(*button) : image ? PictureName(*image) : std::string();
-    pn_control_description(control.Impl()->handle, text.c_str());
-}
 }  // namespace
 
 namespace Screen {
@@ -87,9 +77,9 @@ void WebBackend::DestroyControl(TControl&, ControlImpl* impl) {
     delete impl;
 }
 
-void WebBackend::SetBounds(TControl& control) {
+void WebBackend::SetBounds(TControl& control, const std::string& spoken) {
     pn_control_bounds(control.Impl()->handle, control.Left(), control.Top(), control.Width(), control.Height());
-    describe(control);
+    pn_control_description(control.Impl()->handle, spoken.c_str());
 }
 
 void WebBackend::SetName(TControl& control) { pn_control_name(control.Impl()->handle, control.Name().c_str()); }
@@ -97,9 +87,9 @@ void WebBackend::SetName(TControl& control) { pn_control_name(control.Impl()->ha
 // The image keeps what changed; the loop presents it before it sleeps.
 void WebBackend::ImageChanged(TImage&, const TRect*) {}
 
-void WebBackend::SetButtonCaption(TBitBtn& button, const std::string& caption, const std::string& subtitle) {
+void WebBackend::SetButtonCaption(TBitBtn& button, const std::string& caption, const std::string& subtitle, const std::string& spoken) {
     pn_button_caption(button.Impl()->handle, caption.c_str(), subtitle.c_str());
-    describe(button);
+    pn_control_description(button.Impl()->handle, spoken.c_str());
 }
 
 void WebBackend::FocusButton(TBitBtn& button) { pn_button_focus(button.Impl()->handle); }

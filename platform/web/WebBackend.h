@@ -29,10 +29,10 @@ public:
     ControlImpl* CreateImage(TImage& image) override;
     ControlImpl* CreateButton(TBitBtn& button) override;
     void DestroyControl(TControl& control, ControlImpl* impl) override;
-    void SetBounds(TControl& control) override;
+    void SetBounds(TControl& control, const std::string& spoken) override;
     void SetName(TControl& control) override;
     void ImageChanged(TImage& image, const TRect* area) override;
-    void SetButtonCaption(TBitBtn& button, const std::string& caption, const std::string& subtitle) override;
+    void SetButtonCaption(TBitBtn& button, const std::string& caption, const std::string& subtitle, const std::string& spoken) override;
     void FocusButton(TBitBtn& button) override;
     bool ButtonFocused(const TBitBtn& button) override;
 

@@ -108,9 +108,11 @@ void HeadlessBackend::DestroyControl(TControl& control, ControlImpl* impl) {
     delete impl;
 }
 
-void HeadlessBackend::SetButtonCaption(TBitBtn& button, const std::string& caption, const std::string& subtitle) {
+void HeadlessBackend::SetButtonCaption(TBitBtn& button, const std::string& caption, const std::string& subtitle,
+                                       const std::string& spoken) {
     button.Impl()->caption = caption;
     button.Impl()->subtitle = subtitle;
+    button.Impl()->spoken = spoken;
 }
 
 std::unique_ptr<TimerCore> HeadlessBackend::CreateTimer(TTimer& timer, TForm*) {

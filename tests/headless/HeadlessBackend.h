@@ -25,6 +25,7 @@ public:
 class ControlImpl {
 public:
     std::string caption, subtitle;
+    std::string spoken;  // what assistive tools were told of it last
     int presented = 0;  // ImageChanged calls
     int placed = 0;     // SetBounds calls
 };
@@ -70,10 +71,13 @@ public:
     ControlImpl* CreateImage(TImage&) override { return new ControlImpl; }
     ControlImpl* CreateButton(TBitBtn&) override { return new ControlImpl; }
     void DestroyControl(TControl& control, ControlImpl* impl) override;
-    void SetBounds(TControl& control) override { ++control.Impl()->placed; }
+    void SetBounds(TControl& control, const std::string& spoken) override {
+        ++control.Impl()->placed;
+        control.Impl()->spoken = spoken;
+    }
     void SetName(TControl&) override {}
     void ImageChanged(TImage& image, const TRect*) override { ++image.Impl()->presented; }
-    void SetButtonCaption(TBitBtn& button, const std::string& caption, const std::string& subtitle) override;
+    void SetButtonCaption(TBitBtn& button, const std::string& caption, const std::string& subtitle, const std::string& spoken) override;
     void FocusButton(TBitBtn& button) override { focused = &button; }
     bool ButtonFocused(const TBitBtn& button) override { return focused == &button; }
 

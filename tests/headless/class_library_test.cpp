@@ -11,6 +11,7 @@
 #include "platform/Descriptions.h"
 #include "platform/Forms.h"
 #include "platform/Presents.h"
+#include "platform/ScratchBackend.h"
 #include "platform/Subtitles.h"
 #include "support/ScriptedDialogs.h"
 
@@ -211,6 +212,20 @@ TEST_F(Library, RunShowsTheMainFormWithItsFirstTabStopFocusedAndReturnsOnceTermi
     EXPECT_EQ(form->Impl()->tabOrder, (std::vector<TBitBtn*>{first, second, third, unordered}));
 }
 
+// A backend whose loop the program waits in (the scratch's returns at once) drives it the
+// same way: the loop runs, unless the application already ended, and the end follows once.
+TEST_F(Library, ALoopTheProgramWaitsInDrivesItselfAndTheEndFollowsOnce) {
+    ScratchBackend scratch;
+    for (const bool terminated : {false, true}) {
+        delete Application;
+        Application = new TApplication();
+        if (terminated) Application->Terminate();
+        int ended = 0;
+        Application->RunDriven([&] { ++ended; });
+        EXPECT_EQ(ended, 1) << terminated;
+    }
+}
+
 TEST_F(Library, ShowKeepsAFocusTheFormHasAndTabOrderChangesReachTheWindow) {
     Window* form = nullptr;
     Application->CreateForm(form);
@@ -260,15 +275,23 @@ TEST_F(Library, AssistiveToolsAreToldWhichHalfPictureAButtonStandsUnderAndWhatTh
         {-1, 0, 10, 10, "Seek"},
         {10, 10, 0, 10, "Seek"},  // no size
     };
+    // What the backend is told follows the caption and where the button lies, whichever
+    // comes last.
     for (const Case& c : cases) {
         TBitBtn* button = form->button(-1);
         button->SetBounds(c.left, c.top, c.width, c.height);
         button->SetCaption("求める");
         EXPECT_EQ(ButtonDescription(*button), c.description) << c.left << "," << c.top;
+        EXPECT_EQ(button->Impl()->spoken, c.description) << c.left << "," << c.top;
+        TBitBtn* moved = form->button(-1);
+        moved->SetCaption("求める");
+        moved->SetBounds(c.left, c.top, c.width, c.height);
+        EXPECT_EQ(moved->Impl()->spoken, c.description) << c.left << "," << c.top;
     }
     TBitBtn* blank = form->button(-1);
     blank->SetBounds(4, 204, 145, 33);
     EXPECT_EQ(ButtonDescription(*blank), "Under Ōzora's picture, on the left");
+    EXPECT_EQ(blank->Impl()->spoken, "Under Ōzora's picture, on the left");
     TBitBtn loose(nullptr);
     loose.SetBounds(4, 204, 145, 33);
     loose.SetCaption("求める");
@@ -277,10 +300,12 @@ TEST_F(Library, AssistiveToolsAreToldWhichHalfPictureAButtonStandsUnderAndWhatTh
     auto* picture = new TImage(form);
     picture->SetBounds(0, 0, 300, 200);
     EXPECT_EQ(PictureName(*picture), PictureName(false));
+    EXPECT_EQ(picture->Impl()->spoken, PictureName(false));
     EXPECT_NE(PictureName(false), PictureName(true));
     auto* hidden = new TImage(form);
     hidden->SetBounds(312, 0, 53, 57);
     EXPECT_EQ(PictureName(*hidden), "");
+    EXPECT_EQ(hidden->Impl()->spoken, "");
 }
 
 TEST_F(Library, TicksFallOnTheSystemClockAndAreNeverReentered) {
