@@ -79,12 +79,14 @@ public:
 
     // The program's own messages (Translations.h): the languages `folder` has them in, the
     // player's languages in their order, and loading `language` ("" for English, their own),
-    // with the toolkit's own texts in `locale` ("" for the player's): whether the messages'
-    // lookup now reads the language. Unloading goes back to the English texts.
+    // with the toolkit's own texts in `locale` ("" for the player's): whether the language is
+    // loaded, to be looked up by Translate from then on. Unloading goes back to the English
+    // texts.
     virtual std::vector<std::string> MessageLanguages(const std::string& folder) = 0;
     virtual std::vector<std::string> PlayerLanguages() = 0;
     virtual bool LoadMessages(const std::string& folder, const std::string& language, const std::string& locale) = 0;
     virtual void UnloadMessages() = 0;
+    virtual std::string Translate(const char* context, const char* text) = 0;
 };
 
 // The program's own backend: defined once by each backend.

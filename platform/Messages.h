@@ -4,10 +4,10 @@
 //
 //     Fill(Tr("TextFiles", "Cannot read \"%1\": %2 (I/O error %3)."), {path, reason, code})
 //
-// Tr looks the template up through the hook the Qt part installs at start (without one the
-// English stays), and Fill puts the arguments in afterwards, so a file name or an error
-// number is never translated. The translation tools find every Tr("context", "text") and
-// TR_NOOP("context", "text").
+// Tr looks the template up through the hook InstallTranslations sets at start, which asks the
+// backend (without one the English stays), and Fill puts the arguments in afterwards, so a
+// file name or an error number is never translated. The translation tools find every
+// Tr("context", "text") and TR_NOOP("context", "text").
 #include <initializer_list>
 #include <string>
 
@@ -21,5 +21,5 @@ std::string Tr(const char* context, const char* text);
 std::string Fill(const std::string& text, std::initializer_list<std::string> args);
 
 using TranslateHook = std::string (*)(const char* context, const char* text);
-// Installed by the Qt part; nullptr goes back to the English texts.
+// Set by InstallTranslations once a language is loaded; nullptr goes back to the English texts.
 void SetTranslateHook(TranslateHook hook);

@@ -55,4 +55,5 @@ public:
         return ProgramBackend().LoadMessages(folder, language, locale);
     }
     void UnloadMessages() override { ProgramBackend().UnloadMessages(); }
+    std::string Translate(const char* context, const char* text) override { return ProgramBackend().Translate(context, text); }
 };

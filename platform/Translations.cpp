@@ -50,6 +50,7 @@ bool InstallTranslations(const std::string& folder, const std::string& locale) {
     // The toolkit's own texts (its standard buttons, its command line's errors) in the language
     // of the program's messages where they have one.
     if (!backend.LoadMessages(folder, chosen, chosen.empty() ? locale : chosen) || chosen.empty()) return false;
+    SetTranslateHook([](const char* context, const char* text) { return ProgramBackend().Translate(context, text); });
     messagesLanguage() = chosen;
     return true;
 }

@@ -46,4 +46,5 @@ public:
     std::vector<std::string> PlayerLanguages() override;
     bool LoadMessages(const std::string& folder, const std::string& language, const std::string& locale) override;
     void UnloadMessages() override;
+    std::string Translate(const char* context, const char* text) override;
 };

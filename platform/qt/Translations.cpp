@@ -6,7 +6,6 @@
 #include <QTranslator>
 #include <memory>
 
-#include "platform/Messages.h"
 #include "platform/Translations.h"
 #include "platform/qt/QtBackend.h"
 #include "platform/qt/QtTextInk.h"
@@ -16,11 +15,11 @@ namespace {
 // The program's own messages, and Qt's own texts.
 std::unique_ptr<QTranslator> own, qt;
 
-std::string translate(const char* context, const char* text) {
+}  // namespace
+
+std::string QtBackend::Translate(const char* context, const char* text) {
     return QCoreApplication::translate(context, text).toStdString();
 }
-
-}  // namespace
 
 void QtBackend::UnloadMessages() {
     for (auto* slot : {&own, &qt}) {
@@ -39,7 +38,6 @@ std::vector<std::string> QtBackend::MessageLanguages(const std::string& folder) 
 }
 
 bool QtBackend::LoadMessages(const std::string& folder, const std::string& chosen, const std::string& locale) {
-    SetTranslateHook(translate);
     if (!QCoreApplication::instance()) return false;
     // Qt's own texts: the command line's errors and built-in option descriptions, the
     // standard buttons and menus of its widgets.

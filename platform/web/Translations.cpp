@@ -4,12 +4,10 @@
 #include <map>
 #include <string>
 
-#include "platform/Messages.h"
 #include "platform/web/Page.h"
 #include "platform/web/WebBackend.h"
 
-namespace {
-std::string translate(const char* context, const char* text) {
+std::string WebBackend::Translate(const char* context, const char* text) {
     static std::map<std::string, std::string> known;
     const std::string key = std::string(context) + '\x04' + text;
     auto it = known.find(key);
@@ -23,8 +21,6 @@ std::string translate(const char* context, const char* text) {
     return out;
 }
 
-}  // namespace
-
 void WebBackend::UnloadMessages() {}
 
 // The page chose the language of its table (its head, by the browser's languages): Japanese
@@ -33,8 +29,4 @@ std::vector<std::string> WebBackend::PlayerLanguages() { return {pn_translated()
 
 std::vector<std::string> WebBackend::MessageLanguages(const std::string&) { return {"ja"}; }
 
-bool WebBackend::LoadMessages(const std::string&, const std::string& language, const std::string&) {
-    if (language.empty()) return false;
-    SetTranslateHook(translate);
-    return true;
-}
+bool WebBackend::LoadMessages(const std::string&, const std::string& language, const std::string&) { return !language.empty(); }

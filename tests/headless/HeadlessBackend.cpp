@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/Messages.h"
 #include "platform/TimerCore.h"
 
 Backend& ProgramBackend() { return HeadlessBackend::Get(); }
@@ -136,14 +135,11 @@ TextInk HeadlessBackend::InkText(const TFont& font, const std::string& text) {
     return cell;
 }
 
-namespace {
-std::string lookUp(const char*, const char* text) { return "[" + HeadlessBackend::Get().loadedMessages + "] " + text; }
-}  // namespace
-
 bool HeadlessBackend::LoadMessages(const std::string&, const std::string& language, const std::string& locale) {
     toolkitLocale = locale;
     if (language.empty()) return false;
     loadedMessages = language;
-    SetTranslateHook(lookUp);
     return true;
 }
+
+std::string HeadlessBackend::Translate(const char*, const char* text) { return "[" + loadedMessages + "] " + text; }

@@ -100,6 +100,7 @@ public:
     std::vector<std::string> PlayerLanguages() override { return playerLanguages; }
     bool LoadMessages(const std::string& folder, const std::string& language, const std::string& locale) override;
     void UnloadMessages() override { loadedMessages.clear(); }
+    std::string Translate(const char* context, const char* text) override;
 
 private:
     std::vector<TimerCore*> timers_;
