@@ -112,13 +112,18 @@ const Files = (function () {
   // piece's files, and the subtitles' languages, then each one's PO file. A file that cannot
   // be fetched is missing, and the program says so in its box.
   async function fetchBytes(name) {
+    let bytes;
     try {
       const response = await fetch(name);
-      // The pictures come packed smaller (pictures.js gives back their very bytes).
-      return response.ok ? await unpackPicture(new Uint8Array(await response.arrayBuffer())) : null;
+      if (!response.ok) return null;
+      bytes = new Uint8Array(await response.arrayBuffer());
     } catch (e) {
       return null;
     }
+    // The pictures come packed smaller (pictures.js gives back their very bytes). One that came
+    // damaged (cut short on its way) is handed on as it came: the program then says it cannot
+    // read it as a bitmap, not that it is missing.
+    return unpackPicture(bytes).catch(() => bytes);
   }
   async function fetchShipped() {
     const files = {};

@@ -89,3 +89,25 @@ test('a choice the program does not take stops it before the play, said where th
     });
   }
 });
+
+test('a picture of the site that is missing or came cut short is named in the box, with what is wrong with it', async (t) => {
+  const cases = [
+    { name: 'missing', answer: (r) => r.fulfill({ status: 404, body: 'not found' }), says: /"[^"]*title\.bmp": the file does not exist\./ },
+    { name: 'cut short', answer: async (r) => {
+      const response = await r.fetch();
+      const body = await response.body();
+      await r.fulfill({ response, body: body.subarray(0, body.length >> 1) });
+    }, says: /"[^"]*title\.bmp": the file is not a valid Windows bitmap/ },
+  ];
+  for (const c of cases) {
+    await t.test(c.name, async () => {
+      const context = await browser.newContext({ locale: 'en-US' });
+      await context.route('**/cg/title.bmp', c.answer);
+      const { page } = await h.open(browser, server, { context });
+      await page.click('#play');
+      const box = await h.waitBox(page);
+      assert.match(box.text, c.says);
+      await context.close();
+    });
+  }
+});
